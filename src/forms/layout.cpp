@@ -1,0 +1,119 @@
+#include "forms/layout.h"
+
+#include <cstdio>
+#include <new>
+
+#include "forms/catalogue.h"
+#include "forms/position.h"
+
+LayoutState layout;
+
+namespace {
+
+// Leading-integer conversion of text[from, from+len): blanks skipped, digits read
+// until the first non-digit; an empty or non-numeric field is 0.
+int field_int(const std::string& text, size_t from, size_t len) {
+    size_t i = from;
+    size_t end = std::min(text.size(), from + len);
+    while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < end && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int v = 0;
+    while (i < end && text[i] >= '0' && text[i] <= '9') {
+        if (v < 100000) v = v * 10 + (text[i] - '0');
+        ++i;
+    }
+    return negative ? -v : v;
+}
+
+constexpr size_t max_text_line = 98;
+
+}  // namespace
+
+void parse_layout_line(const std::string& text, LayoutLine& out) {
+    out.form = field_int(text, 0, 2);
+    out.line = field_int(text, 2, 3);
+    out.label_width = field_int(text, 5, 2);
+    out.value_width = field_int(text, 7, 2);
+    out.row_end = field_int(text, 9, 2);
+    out.format = text.size() > 11 ? text[11] : 0;
+    out.label = text.size() > 12 ? text.substr(12) : std::string();
+}
+
+int read_layout_lines(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return 1;
+    std::string text;
+    int result = 0;
+    bool eof = false;
+    while (!eof) {
+        text.clear();
+        int c;
+        while ((c = std::fgetc(f)) != EOF && c != '\n') text.push_back(static_cast<char>(c));
+        if (c == EOF) {
+            eof = true;
+            if (text.empty()) break;
+        }
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.size() > max_text_line) text.resize(max_text_line);
+        LayoutLine* l = new (std::nothrow) LayoutLine;
+        if (!l) {
+            result = 2;
+            break;
+        }
+        parse_layout_line(text, *l);
+        // A line the catalogue cannot place is dropped; widths that cannot fit the
+        // 80-column screen are cut.
+        if (l->form < 1 || l->form >= catalogue_slots || l->line < 1 ||
+            l->line > max_line(l->form)) {
+            delete l;
+            continue;
+        }
+        if (l->label_width < 0) l->label_width = 0;
+        if (l->value_width < 0) l->value_width = 0;
+        if (l->label_width > 80) l->label_width = 80;
+        if (l->value_width > 80 - l->label_width) l->value_width = 80 - l->label_width;
+        l->prev = layout.layout_tail;
+        if (layout.layout_tail) layout.layout_tail->next = l;
+        else layout.layout_head = l;
+        layout.layout_tail = l;
+    }
+    std::fclose(f);
+    return result;
+}
+
+void free_layout_lines() {
+    LayoutLine* l = layout.layout_head;
+    while (l) {
+        LayoutLine* n = l->next;
+        delete l;
+        l = n;
+    }
+    layout = LayoutState{};
+}
+
+LayoutLine* layout_find_forward(LayoutLine* start) {
+    for (LayoutLine* l = start; l; l = l->next)
+        if (l->form == pos.cur_form && l->line == pos.cur_line) return l;
+    return nullptr;
+}
+
+LayoutLine* layout_find_backward(LayoutLine* start) {
+    for (LayoutLine* l = start; l; l = l->prev)
+        if (l->form == pos.cur_form && l->line == pos.cur_line) return l;
+    return nullptr;
+}
+
+void find_form_top_layout() {
+    LayoutLine* top = layout.form_top_layout;
+    LayoutLine* found;
+    if (!top) found = layout_find_forward(layout.layout_head);
+    else if (top->form <= pos.cur_form) found = layout_find_forward(top);
+    else if (pos.cur_form > top->form / 2) found = layout_find_backward(top);
+    else found = layout_find_forward(layout.layout_head);
+    layout.form_top_layout = found;
+    layout.cur_layout = found;
+}

@@ -1,0 +1,5 @@
+#include "forms/position.h"
+
+Position pos;
+
+void reset_position() { pos = Position{}; }
