@@ -117,3 +117,65 @@ void find_form_top_layout() {
     layout.form_top_layout = found;
     layout.cur_layout = found;
 }
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "forms/busy.h"
+#include "screen/keyboard_input.h"
+#include "screen/video_text.h"
+#include "settings/settings.h"
+#include "store/messages.h"
+
+namespace {
+
+// The layout file in the current directory or, failing that, beside the program.
+std::string locate_layout_file() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_regular_file(layout_file_name, ec)) return layout_file_name;
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        exe[n] = 0;
+        fs::path beside = fs::path(exe).parent_path() / layout_file_name;
+        if (fs::is_regular_file(beside, ec)) return beside.string();
+    }
+    return layout_file_name;
+}
+
+}  // namespace
+
+int load_layout_file() {
+    std::string path = locate_layout_file();
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (!probe) {
+        put_text("cannot open file c1040dat ", colour(slot_data));
+        read_key();
+        return 1;
+    }
+    std::fclose(probe);
+    clear_screen(colour(slot_entry));
+    put_text("please wait - loading data file", colour(slot_entry));
+    set_cursor(22, 10);
+    put_text("Ledgra - 1987 Tax Preparation Program", colour(slot_entry));
+    set_cursor(24, 11);
+    put_text("Federal Form 1040 and Schedules", colour(slot_entry));
+    set_cursor(31, 12);
+    put_text("Tax Year 1987", colour(slot_entry));
+    show_busy();
+    int rc = read_layout_lines(path);
+    if (rc == 1) {
+        set_cursor(0, 0);
+        put_text("cannot open file c1040dat ", colour(slot_data));
+        read_key();
+        return 1;
+    }
+    if (rc == 2) {
+        message_code = 52;
+        show_message(" ");
+        return 1;
+    }
+    return 0;
+}

@@ -10,7 +10,6 @@ struct Position {
     int top_row = 0;     // form rows above the window
     int value_col = 0;   // screen column of the current value field
     int multiples_allowed = 0;
-    int travel_mode = 0; // mirrors the settings: 0 next filled in form, 1 next form
 };
 
 extern Position pos;

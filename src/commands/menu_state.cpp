@@ -1,0 +1,3 @@
+#include "commands/menu_state.h"
+
+MenuState menu_state;

@@ -1,0 +1,4 @@
+// Placeholder until the computation framework lands.
+#include "compute/compute.h"
+
+void compute_command(int) {}

@@ -1,0 +1,6 @@
+// Changing the working directory.
+#pragma once
+#include <string>
+
+// Changes to `path`; returns 1 on success, 0 on failure (not reported).
+int change_directory(const std::string& path);

@@ -1,0 +1,7 @@
+#include "platform/backend.h"
+
+Backend* backend = nullptr;
+
+void platform_present() {
+    if (backend) backend->present();
+}

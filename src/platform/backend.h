@@ -1,0 +1,33 @@
+// A backend presents the video buffer and supplies keys, the tone and the shell
+// hand-over. The terminal backend uses ncursesw; the headless backend serves tests.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/keys.h"
+
+struct Backend {
+    // Shows the video buffer and cursor.
+    void (*present)();
+    // Returns 1 and fills `key` when a key arrived within `timeout_ms` (-1 waits).
+    int (*poll_key)(BiosKey& key, int timeout_ms);
+    // Short error tone.
+    void (*tone)();
+    // 1 when the display can show colour.
+    int (*has_colour)();
+    // Hands the terminal to a child program and takes it back.
+    void (*suspend)();
+    void (*resume)();
+    // Reports a change of the lock keys that the backend can see (Caps, Num); the
+    // terminal backend cannot, so it leaves the flags alone.
+    void (*shutdown)();
+};
+
+extern Backend* backend;
+
+// The terminal backend; returns null when no terminal is available.
+Backend* terminal_backend();
+// The headless backend used by tests.
+Backend* headless_backend();
+
+void platform_present();

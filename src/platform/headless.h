@@ -1,0 +1,34 @@
+// The headless backend: scripted keys in, screen rows and attributes out.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+
+// Thrown (tests only) when the program asks for a key after the script ran out, so
+// that a test can drive the whole program and then look at the screen.
+struct ScriptExhausted {};
+
+struct HeadlessState {
+    std::deque<BiosKey> keys;
+    int beeps = 0;
+    int presents = 0;
+    int colour = 1;
+    int suspended = 0;
+};
+
+extern HeadlessState headless;
+
+// Selects the headless backend and resets the video buffer and the script.
+void use_headless_backend();
+
+// Appends keys: printable text as typed characters.
+void script_text(const std::string& text);
+void script_key(BiosKey key);
+
+// Screen contents as text (code page 437 bytes) and attributes.
+std::string screen_row(int row);
+std::string screen_text(int col, int row, int len);
+uint8_t screen_attr(int col, int row);
+std::vector<std::string> screen_rows_all();

@@ -1,0 +1,42 @@
+// Keys as the PC BIOS reports them: a character code and a scan code.
+#pragma once
+#include <cstdint>
+
+struct BiosKey {
+    uint8_t ch = 0;
+    uint8_t scan = 0;
+};
+
+// Scan codes the program compares against.
+enum Scan : uint8_t {
+    scan_esc = 1,
+    scan_backspace = 14,
+    scan_tab = 15,
+    scan_enter = 28,
+    scan_f1 = 59, scan_f2 = 60, scan_f3 = 61, scan_f4 = 62, scan_f5 = 63,
+    scan_f6 = 64, scan_f7 = 65, scan_f8 = 66, scan_f9 = 67, scan_f10 = 68,
+    scan_home = 71, scan_up = 72, scan_pgup = 73, scan_left = 75, scan_right = 77,
+    scan_end = 79, scan_down = 80, scan_pgdn = 81, scan_ins = 82, scan_del = 83,
+    scan_ctrl_left = 115, scan_ctrl_right = 116, scan_ctrl_end = 117,
+    scan_ctrl_pgdn = 118, scan_ctrl_home = 119, scan_ctrl_pgup = 132,
+    scan_f11 = 133, scan_f12 = 134,
+};
+
+// Shift-state bits of the BIOS keyboard flags byte.
+inline constexpr uint8_t shift_insert = 0x80;
+inline constexpr uint8_t shift_caps = 0x40;
+inline constexpr uint8_t shift_num = 0x20;
+
+// Named keys for scripts and the terminal's key table.
+inline constexpr BiosKey key_char(char c) { return {static_cast<uint8_t>(c), 0}; }
+inline constexpr BiosKey key_scan(uint8_t scan) { return {0, scan}; }
+inline constexpr BiosKey key_enter{13, scan_enter};
+inline constexpr BiosKey key_esc{27, scan_esc};
+inline constexpr BiosKey key_backspace{8, scan_backspace};
+inline constexpr BiosKey key_tab{9, scan_tab};
+inline constexpr BiosKey key_f(int n) {
+    return {0, static_cast<uint8_t>(n <= 10 ? scan_f1 + n - 1 : scan_f11 + n - 11)};
+}
+
+// BIOS scan code of a letter key (for Alt combinations); 0 for other characters.
+uint8_t letter_scan_code(char c);

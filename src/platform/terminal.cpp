@@ -1,0 +1,225 @@
+// The terminal backend: presents the video buffer with ncursesw and decodes the
+// terminal's keys into BIOS character and scan codes from one table.
+#include <curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cwchar>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/video.h"
+
+namespace {
+
+bool started = false;
+bool colour = false;
+bool wide_colours = false;   // 16 foreground colours available
+short pair_of[256];          // curses colour pair for each attribute byte, 0 = none yet
+short next_pair = 1;
+bool too_small = false;
+
+// CGA colour number -> curses colour number.
+const short cga_to_curses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Codes for keys that curses does not name; defined with define_key.
+enum : int {
+    k_ctrl_home = KEY_MAX + 1,
+    k_ctrl_end,
+    k_ctrl_pgup,
+    k_ctrl_pgdn,
+    k_ctrl_left,
+    k_ctrl_right,
+};
+
+struct KeyEntry {
+    int code;
+    BiosKey key;
+};
+
+// The one table of terminal keys with their BIOS meaning.
+const KeyEntry key_table[] = {
+    {KEY_UP, {0, scan_up}},           {KEY_DOWN, {0, scan_down}},
+    {KEY_LEFT, {0, scan_left}},       {KEY_RIGHT, {0, scan_right}},
+    {KEY_HOME, {0, scan_home}},       {KEY_END, {0, scan_end}},
+    {KEY_FIND, {0, scan_home}},       {KEY_SELECT, {0, scan_end}},
+    {KEY_PPAGE, {0, scan_pgup}},      {KEY_NPAGE, {0, scan_pgdn}},
+    {KEY_IC, {0, scan_ins}},          {KEY_DC, {0, scan_del}},
+    {KEY_BACKSPACE, {8, scan_backspace}}, {KEY_ENTER, {13, scan_enter}},
+    {KEY_BTAB, {0, scan_tab}},
+    {k_ctrl_home, {0, scan_ctrl_home}}, {k_ctrl_end, {0, scan_ctrl_end}},
+    {k_ctrl_pgup, {0, scan_ctrl_pgup}}, {k_ctrl_pgdn, {0, scan_ctrl_pgdn}},
+    {k_ctrl_left, {0, scan_ctrl_left}}, {k_ctrl_right, {0, scan_ctrl_right}},
+};
+
+attr_t curses_attr(uint8_t a, short& pair) {
+    pair = 0;
+    if (!colour) {
+        // Monochrome: reverse video for a light background, bold for intensity,
+        // underline for the monochrome underline attribute.
+        attr_t r = A_NORMAL;
+        if ((a & 0x70) == 0x70) r |= A_REVERSE;
+        if (a & 0x08) r |= A_BOLD;
+        if ((a & 0x77) == 0x01) r |= A_UNDERLINE;
+        if (a & 0x80) r |= A_BLINK;
+        return r;
+    }
+    uint8_t key = a & 0x7F;
+    int fg = a & 0x0F, bg = (a >> 4) & 0x07;
+    attr_t r = A_NORMAL;
+    if (!wide_colours && (fg & 8)) r |= A_BOLD;
+    if (a & 0x80) r |= A_BLINK;
+    if (!pair_of[key] && next_pair < COLOR_PAIRS) {
+        short f = cga_to_curses[fg & 7];
+        if (wide_colours && (fg & 8)) f = static_cast<short>(f + 8);
+        init_pair(next_pair, f, cga_to_curses[bg]);
+        pair_of[key] = next_pair++;
+    }
+    pair = pair_of[key];
+    return r;
+}
+
+void t_present() {
+    if (!started) return;
+    int rows, cols;
+    getmaxyx(stdscr, rows, cols);
+    too_small = rows < screen_rows || cols < screen_cols;
+    erase();
+    for (int r = 0; r < screen_rows && r < rows; ++r) {
+        for (int c = 0; c < screen_cols && c < cols; ++c) {
+            const VideoCell& vc = video_cell(c, r);
+            short pair;
+            attr_t a = curses_attr(vc.attr, pair);
+            wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(vc.ch)), 0};
+            cchar_t cc;
+            setcchar(&cc, wc, a, pair, nullptr);
+            mvadd_wch(r, c, &cc);
+        }
+    }
+    if (too_small) {
+        const char* msg = "Ledgra needs a terminal of at least 80 x 25";
+        attr_t a = A_REVERSE;
+        attron(a);
+        mvaddnstr(0, 0, msg, cols);
+        attroff(a);
+    }
+    int cr = video.cursor_row, cc = video.cursor_col;
+    if (cr >= 0 && cr < rows && cc >= 0 && cc < cols) move(cr, cc);
+    refresh();
+}
+
+int t_poll_key(BiosKey& key, int timeout_ms) {
+    for (;;) {
+        timeout(timeout_ms);
+        wint_t wc;
+        int rc = get_wch(&wc);
+        if (rc == ERR) return 0;
+        if (rc == KEY_CODE_YES) {
+            int code = static_cast<int>(wc);
+            if (code == KEY_RESIZE) {
+                t_present();
+                if (timeout_ms == 0) return 0;
+                continue;
+            }
+            if (code >= KEY_F(1) && code <= KEY_F(12)) {
+                int n = code - KEY_F(0);
+                key = key_f(n);
+                return 1;
+            }
+            for (const KeyEntry& e : key_table)
+                if (e.code == code) {
+                    key = e.key;
+                    return 1;
+                }
+            continue;  // a key with no meaning here
+        }
+        if (wc == 27) {
+            // Esc alone, or Alt with the following key.
+            timeout(25);
+            wint_t next;
+            int r2 = get_wch(&next);
+            if (r2 == OK && next < 128 && letter_scan_code(static_cast<char>(next))) {
+                key = {0, letter_scan_code(static_cast<char>(next))};
+                return 1;
+            }
+            if (r2 != ERR) unget_wch(next);
+            key = key_esc;
+            return 1;
+        }
+        if (wc == 10 || wc == 13) key = key_enter;
+        else if (wc == 127 || wc == 8) key = key_backspace;
+        else if (wc == 9) key = key_tab;
+        else if (wc < 256) key = {static_cast<uint8_t>(wc), 0};
+        else continue;  // characters outside the PC's character set
+        return 1;
+    }
+}
+
+void t_tone() {
+    if (started) ::beep();
+}
+
+int t_has_colour() { return colour ? 1 : 0; }
+
+void t_suspend() {
+    if (!started) return;
+    def_prog_mode();
+    endwin();
+}
+
+void t_resume() {
+    if (!started) return;
+    reset_prog_mode();
+    clearok(stdscr, TRUE);
+    t_present();
+}
+
+void t_shutdown() {
+    if (!started) return;
+    started = false;
+    endwin();
+}
+
+void on_signal(int sig) {
+    t_shutdown();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+Backend terminal_impl{t_present, t_poll_key, t_tone, t_has_colour, t_suspend, t_resume,
+                      t_shutdown};
+
+}  // namespace
+
+Backend* terminal_backend() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+    std::setlocale(LC_ALL, "");
+    if (!std::getenv("ESCDELAY")) set_escdelay(25);
+    if (!initscr()) return nullptr;
+    started = true;
+    std::atexit(t_shutdown);
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) std::signal(s, on_signal);
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    if (has_colors()) {
+        start_color();
+        colour = true;
+        wide_colours = COLORS >= 16;
+    }
+    define_key("\033[1;5H", k_ctrl_home);
+    define_key("\033[1;5F", k_ctrl_end);
+    define_key("\033[5;5~", k_ctrl_pgup);
+    define_key("\033[6;5~", k_ctrl_pgdn);
+    define_key("\033[1;5D", k_ctrl_left);
+    define_key("\033[1;5C", k_ctrl_right);
+    define_key("\033[7^", k_ctrl_home);
+    define_key("\033[8^", k_ctrl_end);
+    define_key("\033[1~", KEY_HOME);
+    define_key("\033[4~", KEY_END);
+    return &terminal_impl;
+}

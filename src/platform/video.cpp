@@ -1,0 +1,5 @@
+#include "platform/video.h"
+
+VideoState video;
+
+void reset_video() { video = VideoState{}; }

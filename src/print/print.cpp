@@ -1,0 +1,12 @@
+// Printing is not built yet: the print commands do nothing.
+#include "print/print.h"
+
+void print_return() {}
+void print_form() {}
+void print_schedules_entire() {}
+void print_schedules_form() {}
+void print_schedule_current() {}
+void print_test_line() {}
+void print_advance_line() {}
+void print_advance_page() {}
+void print_align() {}

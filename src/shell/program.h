@@ -1,0 +1,15 @@
+// Start-up, the worksheet loop and shutdown.
+#pragma once
+
+// Start-up in its fixed order; returns 0 when the worksheet can run, 1 when the
+// layout file could not be loaded (already reported).
+int program_startup();
+void worksheet_loop();
+// One pass of the worksheet loop (one key handled).
+void worksheet_step();
+void dispatch_special_key();
+void program_shutdown();
+// The whole program on the backend already chosen; returns the exit status (0).
+int program_main();
+// Resets every subsystem's state (tests).
+void reset_program_state();

@@ -1,0 +1,5 @@
+#include "shell/shell_state.h"
+
+ShellState shell;
+
+void reset_shell_state() { shell = ShellState{}; }

@@ -1,0 +1,189 @@
+#include "store/store.h"
+
+#include <new>
+
+#include "forms/position.h"
+#include "forms/busy.h"
+#include "screen/keyboard_input.h"
+#include "screen/video_text.h"
+#include "settings/settings.h"
+
+StoreState store;
+
+namespace {
+
+int compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int compare_cells(const Cell* a, const Cell* b) {
+    return compare_key(a, CellKey{b->form, b->multiple, b->line, b->subline});
+}
+
+void report_at_heading(const char* text) {
+    set_cursor(0, 0);
+    put_text(text, colour(slot_data));
+    read_key();
+}
+
+}  // namespace
+
+int compare_key(const Cell* c, const CellKey& k) {
+    if (int r = compare(c->form, k.form)) return r;
+    if (int r = compare(c->multiple, k.multiple)) return r;
+    if (int r = compare(c->line, k.line)) return r;
+    return compare(c->subline, k.subline);
+}
+
+CellKey current_key() { return {pos.cur_form, pos.cur_multiple, pos.cur_line, pos.cur_subline}; }
+
+int cell_at_current_key(const Cell* c) { return c && compare_key(c, current_key()) == 0; }
+
+static Cell* find_forward_key(Cell* start, const CellKey& k) {
+    if (!start) return nullptr;
+    Cell* c = start;
+    while (compare_key(c, k) < 0 && c->next) c = c->next;
+    return c;
+}
+
+Cell* find_forward(Cell* start) { return find_forward_key(start, current_key()); }
+
+Cell* find_forward_at_line(Cell* start, int line) {
+    CellKey k = current_key();
+    k.line = line;
+    return find_forward_key(start, k);
+}
+
+Cell* find_backward(Cell* start) {
+    if (!start) return nullptr;
+    CellKey k = current_key();
+    Cell* c = start;
+    if (compare_key(c, k) < 0) return c;
+    while (c->prev && compare_key(c->prev, k) >= 0) c = c->prev;
+    return c;
+}
+
+int key_greater(const Cell* a, const Cell* b) {
+    if (!a || !b) return 0;
+    return compare_cells(a, b) > 0 ? 1 : 0;
+}
+
+void cell_delete_current() {
+    Cell* c = store.cell_cursor;
+    if (!cell_at_current_key(c)) return;
+    if (!c->prev && !c->next) {
+        store.cell_head = store.cell_tail = store.cell_cursor = store.form_anchor = nullptr;
+    } else if (!c->prev) {
+        c->next->prev = nullptr;
+        store.cell_head = c->next;
+        store.cell_cursor = c->next;
+        store.form_anchor = c->next;
+    } else if (!c->next) {
+        c->prev->next = nullptr;
+        store.cell_tail = c->prev;
+        store.cell_cursor = c->prev;
+        if (store.form_anchor == c) store.form_anchor = c->prev;
+    } else {
+        c->prev->next = c->next;
+        c->next->prev = c->prev;
+        store.cell_cursor = c->next;
+        if (store.form_anchor == c) store.form_anchor = c->next;
+    }
+    delete c;
+}
+
+int cell_store(std::string_view text) {
+    // The text is checked and the new cell allocated before the old one goes, so a
+    // refused entry never loses the value that was there.
+    if (text.empty() || text.size() > static_cast<size_t>(max_entry_length)) {
+        report_at_heading("error in length");
+        return 0;
+    }
+    Cell* n = new (std::nothrow) Cell;
+    if (!n) {
+        report_at_heading("out of memory");
+        return 0;
+    }
+    n->text.assign(text);
+    if (n->text.size() != text.size()) {
+        delete n;
+        report_at_heading("out of memory");
+        return 0;
+    }
+    n->form = pos.cur_form;
+    n->multiple = pos.cur_multiple;
+    n->line = pos.cur_line;
+    n->subline = pos.cur_subline;
+
+    cell_delete_current();
+    Cell* c = store.cell_cursor;
+    if (!c && store.cell_head) c = find_forward(store.cell_head);
+    bool before = key_greater(c, n) == 1;
+    // A cursor that was not positioned for this key would break the key order;
+    // such a caller's cell is placed by a search from the head instead.
+    if (c && ((before && c->prev && !key_greater(n, c->prev)) ||
+              (!before && c->next && !key_greater(c->next, n)))) {
+        c = find_forward(store.cell_head);
+        before = key_greater(c, n) == 1;
+    }
+    if (!c) {
+        store.cell_head = store.cell_tail = n;
+        store.form_anchor = n;
+    } else if (before) {
+        n->next = c;
+        n->prev = c->prev;
+        if (c->prev) c->prev->next = n;
+        else store.cell_head = n;
+        c->prev = n;
+        if (store.cell_head == n || store.form_anchor == c) store.form_anchor = n;
+    } else {
+        n->prev = c;
+        n->next = c->next;
+        if (c->next) c->next->prev = n;
+        else store.cell_tail = n;
+        c->next = n;
+        if (c == store.cell_head && n->next) store.form_anchor = find_forward(store.cell_head);
+    }
+    store.cell_cursor = n;
+    return 1;
+}
+
+void cell_store_at_line(Cell* start, int line, const char* text) {
+    pos.cur_line = line;
+    store.cell_cursor = find_forward(start);
+    if (text) cell_store(text);
+    else cell_delete_current();
+}
+
+void cell_free_all() {
+    show_busy();
+    Cell* c = store.cell_head;
+    while (c) {
+        Cell* n = c->next;
+        delete c;
+        c = n;
+    }
+    store_reset();
+    clear_busy();
+}
+
+void store_reset() { store = StoreState{}; }
+
+void find_form_anchor() {
+    Cell* a = store.form_anchor;
+    if (!a) {
+        store.form_anchor = find_forward(store.cell_head);
+    } else if (a->form < pos.cur_form ||
+               (a->form == pos.cur_form && a->multiple <= pos.cur_multiple)) {
+        store.form_anchor = find_forward(a);
+    } else if (pos.cur_form > a->form / 2) {
+        store.form_anchor = find_backward(a);
+    } else {
+        store.form_anchor = find_forward(store.cell_head);
+    }
+    store.cell_cursor = store.form_anchor;
+}
+
+int cell_count() {
+    int n = 0;
+    for (Cell* c = store.cell_head; c; c = c->next) ++n;
+    return n;
+}

@@ -1,0 +1,63 @@
+// The return data store: every value of the return as a text cell in one doubly
+// linked list kept in ascending key order (form, multiple, line, sub-line).
+// Callers set the current key, position cell_cursor with a search, then read,
+// store or delete at the cursor.
+#pragma once
+#include <string>
+#include <string_view>
+
+inline constexpr int max_entry_length = 77;
+inline constexpr int detail_total_subline = 100;
+
+struct Cell {
+    Cell* next = nullptr;
+    Cell* prev = nullptr;
+    int form = 0;
+    int multiple = 0;
+    int line = 0;
+    int subline = 0;
+    std::string text;
+};
+
+struct CellKey {
+    int form = 0;
+    int multiple = 0;
+    int line = 0;
+    int subline = 0;
+};
+
+struct StoreState {
+    Cell* cell_head = nullptr;
+    Cell* cell_tail = nullptr;
+    Cell* cell_cursor = nullptr;
+    Cell* form_anchor = nullptr;
+};
+
+extern StoreState store;
+
+// Compares a cell's key with a key: <0, 0 or >0.
+int compare_key(const Cell* c, const CellKey& k);
+// The current key (from the position).
+CellKey current_key();
+// 1 when the cell exists and holds the current key.
+int cell_at_current_key(const Cell* c);
+
+Cell* find_forward(Cell* start);
+Cell* find_forward_at_line(Cell* start, int line);
+Cell* find_backward(Cell* start);
+int key_greater(const Cell* a, const Cell* b);
+void cell_delete_current();
+// Stores the text at the current key. Returns 1 when stored, 0 when refused
+// ("error in length" or "out of memory" shown); a refused text leaves the cell
+// that was there untouched.
+int cell_store(std::string_view text);
+// Sets cur_line, positions the cursor from `start`, then stores the text or, for
+// a null text, deletes.
+void cell_store_at_line(Cell* start, int line, const char* text);
+void cell_free_all();
+void store_reset();
+// Start choice for searches of a form: positions form_anchor and cell_cursor for
+// the current form and multiple (cur_line and cur_subline are 1).
+void find_form_anchor();
+// Number of cells (for the status screen and tests).
+int cell_count();
