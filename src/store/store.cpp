@@ -122,6 +122,11 @@ int cell_store(std::string_view text) {
     if (c && ((before && c->prev && !key_greater(n, c->prev)) ||
               (!before && c->next && !key_greater(c->next, n)))) {
         c = find_forward(store.cell_head);
+        if (cell_at_current_key(c)) {
+            store.cell_cursor = c;
+            cell_delete_current();
+            c = store.cell_cursor;
+        }
         before = key_greater(c, n) == 1;
     }
     if (!c) {

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <tuple>
+
+#include "forms/position.h"
+#include "platform/headless.h"
+#include "settings/settings.h"
+#include "store/store.h"
+
+namespace {
+
+using Key = std::tuple<int, int, int, int>;
+
+void set_key(int form, int multiple, int line, int subline = 1) {
+    pos.cur_form = form;
+    pos.cur_multiple = multiple;
+    pos.cur_line = line;
+    pos.cur_subline = subline;
+}
+
+// Stores as every caller does: position the cursor from the head, then store.
+int put(int form, int multiple, int line, const char* text, int subline = 1) {
+    set_key(form, multiple, line, subline);
+    store.cell_cursor = find_forward(store.cell_head);
+    return cell_store(text);
+}
+
+std::vector<Key> keys_in_order() {
+    std::vector<Key> out;
+    Cell* prev = nullptr;
+    for (Cell* c = store.cell_head; c; c = c->next) {
+        EXPECT_EQ(c->prev, prev);
+        out.emplace_back(c->form, c->multiple, c->line, c->subline);
+        prev = c;
+    }
+    EXPECT_EQ(store.cell_tail, prev);
+    return out;
+}
+
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override {
+        use_headless_backend();
+        restore_defaults();
+        store_reset();
+        reset_position();
+    }
+    void TearDown() override { cell_free_all(); }
+};
+
+TEST_F(Store, FirstCellIsEverything) {
+    ASSERT_EQ(put(1, 1, 7, "1550"), 1);
+    EXPECT_EQ(store.cell_head, store.cell_tail);
+    EXPECT_EQ(store.cell_cursor, store.cell_head);
+    EXPECT_EQ(store.form_anchor, store.cell_head);
+    EXPECT_EQ(store.cell_head->text, "1550");
+}
+
+TEST_F(Store, ReplaceAppendAndOrder) {
+    put(2, 1, 5, "a");
+    put(1, 1, 9, "b");
+    put(1, 1, 7, "c");
+    put(4, 2, 1, "d");
+    put(4, 1, 1, "e");
+    put(1, 1, 9, "B");  // replaces
+    put(9, 1, 3, "tail");
+    auto k = keys_in_order();
+    std::vector<Key> expected = {{1, 1, 7, 1}, {1, 1, 9, 1}, {2, 1, 5, 1},
+                                 {4, 1, 1, 1}, {4, 2, 1, 1}, {9, 1, 3, 1}};
+    EXPECT_EQ(k, expected);
+    EXPECT_EQ(store.cell_head->next->text, "B");
+    EXPECT_EQ(store.cell_tail->text, "tail");
+}
+
+TEST_F(Store, Searches) {
+    put(1, 1, 5, "x");
+    put(1, 1, 9, "y");
+    put(3, 1, 2, "z");
+    set_key(5, 1, 1);
+    EXPECT_EQ(find_forward(store.cell_head), store.cell_tail);  // past every key: the tail
+    EXPECT_EQ(find_forward(nullptr), nullptr);
+    set_key(1, 1, 7);
+    EXPECT_EQ(find_forward(store.cell_head)->line, 9);
+    EXPECT_EQ(find_forward_at_line(store.cell_head, 5)->line, 5);
+    EXPECT_EQ(find_backward(store.cell_tail)->line, 9);     // lowest cell not below the key
+    EXPECT_EQ(find_backward(store.cell_head), store.cell_head);  // start below the key
+    EXPECT_EQ(find_backward(nullptr), nullptr);
+    EXPECT_EQ(key_greater(store.cell_tail, store.cell_head), 1);
+    EXPECT_EQ(key_greater(store.cell_head, store.cell_tail), 0);
+    EXPECT_EQ(key_greater(nullptr, store.cell_head), 0);
+}
+
+TEST_F(Store, DeletionRelinksAndMovesTheAnchor) {
+    put(1, 1, 1, "only");
+    set_key(1, 1, 1);
+    store.cell_cursor = find_forward(store.cell_head);
+    cell_delete_current();
+    EXPECT_EQ(store.cell_head, nullptr);
+    EXPECT_EQ(store.cell_tail, nullptr);
+    EXPECT_EQ(store.cell_cursor, nullptr);
+    EXPECT_EQ(store.form_anchor, nullptr);
+
+    put(1, 1, 1, "h");
+    put(1, 1, 2, "m");
+    put(1, 1, 3, "t");
+    store.form_anchor = store.cell_head;
+    set_key(1, 1, 1);
+    store.cell_cursor = store.cell_head;
+    cell_delete_current();
+    EXPECT_EQ(store.cell_head->text, "m");
+    EXPECT_EQ(store.form_anchor, store.cell_head);
+    EXPECT_EQ(store.cell_cursor, store.cell_head);
+
+    // The cursor not on the current key: nothing happens.
+    set_key(1, 1, 9);
+    store.cell_cursor = store.cell_head;
+    cell_delete_current();
+    EXPECT_EQ(cell_count(), 2);
+
+    set_key(1, 1, 3);
+    store.cell_cursor = store.cell_tail;
+    cell_delete_current();
+    EXPECT_EQ(store.cell_tail->text, "m");
+    EXPECT_EQ(store.cell_cursor, store.cell_tail);
+}
+
+TEST_F(Store, LengthLimitsKeepTheOldValue) {
+    std::string ok(77, '7'), too_long(78, '8');
+    EXPECT_EQ(put(1, 1, 4, ok.c_str()), 1);
+    script_text(" ");  // the key that acknowledges the message
+    EXPECT_EQ(put(1, 1, 4, too_long.c_str()), 0);
+    EXPECT_EQ(screen_text(0, 0, 15), "error in length");
+    EXPECT_TRUE(headless.keys.empty());
+    ASSERT_EQ(cell_count(), 1);
+    EXPECT_EQ(store.cell_head->text, ok);
+    script_text(" ");
+    EXPECT_EQ(put(1, 1, 4, ""), 0);
+    EXPECT_EQ(store.cell_head->text, ok);
+}
+
+TEST_F(Store, FormAnchorStartChoice) {
+    put(1, 1, 1, "a");
+    put(2, 1, 1, "b");
+    put(20, 1, 1, "c");
+    put(20, 2, 1, "d");
+    put(30, 1, 1, "e");
+    store.form_anchor = nullptr;
+    set_key(20, 2, 1);
+    find_form_anchor();
+    EXPECT_EQ(store.form_anchor->text, "d");
+    EXPECT_EQ(store.cell_cursor, store.form_anchor);
+    set_key(20, 1, 1);  // anchor after the target, 20 > 20/2: searched backward
+    find_form_anchor();
+    EXPECT_EQ(store.form_anchor->text, "c");
+    set_key(2, 1, 1);  // far below: searched from the head
+    find_form_anchor();
+    EXPECT_EQ(store.form_anchor->text, "b");
+    set_key(25, 1, 1);  // no cell of the form: the next form's first cell
+    find_form_anchor();
+    EXPECT_EQ(store.form_anchor->text, "e");
+}
+
+// Random stores and deletes, positioned as the worksheet and computations do,
+// against a map: order, links and contents always agree.
+TEST_F(Store, MatchesAnOrderedMapUnderRandomUse) {
+    std::mt19937 rng(1987);
+    std::map<Key, std::string> model;
+    for (int i = 0; i < 3000; ++i) {
+        int form = 1 + rng() % 5, mult = 1 + rng() % 3, line = 1 + rng() % 12, sub = 1 + rng() % 2;
+        // Enter the form as the worksheet does, then search from its anchor.
+        set_key(form, mult, 1, 1);
+        find_form_anchor();
+        set_key(form, mult, line, sub);
+        store.cell_cursor = find_forward(store.form_anchor);
+        if (store.cell_cursor && compare_key(store.cell_cursor, current_key()) > 0 && rng() % 2)
+            store.cell_cursor = find_backward(store.cell_cursor);
+        Key k{form, mult, line, sub};
+        if (rng() % 3 == 0) {
+            cell_delete_current();
+            model.erase(k);
+        } else {
+            std::string t = std::to_string(i);
+            ASSERT_EQ(cell_store(t), 1);
+            model[k] = t;
+        }
+    }
+    std::vector<Key> expected;
+    for (auto& [k, v] : model) expected.push_back(k);
+    EXPECT_EQ(keys_in_order(), expected);
+    ASSERT_EQ(model.size(), static_cast<size_t>(cell_count()));
+    auto it = model.begin();
+    for (Cell* c = store.cell_head; c; c = c->next, ++it) EXPECT_EQ(c->text, it->second);
+}
+
+}  // namespace
