@@ -128,6 +128,8 @@ void find_form_top_layout() {
 #include "settings/settings.h"
 #include "store/messages.h"
 
+std::string layout_program_dir;
+
 namespace {
 
 // The layout file in the current directory or, failing that, beside the program.
@@ -135,13 +137,16 @@ std::string locate_layout_file() {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::is_regular_file(layout_file_name, ec)) return layout_file_name;
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
+    fs::path dir = layout_program_dir;
+    if (dir.empty()) {
+        char exe[4096];
+        ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        if (n <= 0) return layout_file_name;
         exe[n] = 0;
-        fs::path beside = fs::path(exe).parent_path() / layout_file_name;
-        if (fs::is_regular_file(beside, ec)) return beside.string();
+        dir = fs::path(exe).parent_path();
     }
+    fs::path beside = dir / layout_file_name;
+    if (fs::is_regular_file(beside, ec)) return beside.string();
     return layout_file_name;
 }
 

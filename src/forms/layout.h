@@ -39,6 +39,10 @@ int read_layout_lines(const std::string& path);
 // Frees every layout line and empties the list.
 void free_layout_lines();
 
+// Directory searched for the layout file when the current directory has none;
+// empty means the directory of the running program.
+extern std::string layout_program_dir;
+
 // Start-up: finds the layout file (current directory, then beside the executable),
 // shows the banner and loads it. Returns 0 on success, 1 on failure (reported).
 int load_layout_file();

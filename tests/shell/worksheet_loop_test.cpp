@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "forms/layout.h"
+#include "forms/position.h"
+#include "platform/headless.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "store/store.h"
+#include "support/driver.h"
+
+namespace {
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(start_program(), 0); }
+    void TearDown() override { cell_free_all(); }
+};
+
+TEST_F(Shell, StartsOnForm1040WithTheFrame) {
+    EXPECT_EQ(pos.cur_form, 1);
+    EXPECT_EQ(pos.cur_multiple, 1);
+    EXPECT_EQ(shell.client_name, "client");
+    EXPECT_EQ(screen_text(0, 0, 22), "client       Form 1040");
+    EXPECT_EQ(screen_text(0, 24, 10), " 1      2 ");
+    EXPECT_EQ(shell.redraw_request, 0);
+}
+
+TEST_F(Shell, KeysThatBeepAndKeysThatDoNot) {
+    struct Case {
+        BiosKey key;
+        int beeps;
+    } cases[] = {
+        {key_esc, 0},        {key_enter, 1},           {key_tab, 1},
+        {key_f(1), 1},       {key_char('~'), 1},       {BiosKey{200, 0}, 1},
+        {key_f(4), 0},       {key_scan(scan_ins), 0},  {key_f(3), 1},
+    };
+    for (const Case& c : cases) {
+        headless.beeps = 0;
+        press(c.key);
+        run_script();
+        EXPECT_EQ(headless.beeps, c.beeps) << int(c.key.ch) << "/" << int(c.key.scan);
+    }
+    EXPECT_EQ(cell_count(), 0);
+}
+
+TEST(ShellStartup, MissingLayoutFileEndsTheProgramCleanly) {
+    namespace fs = std::filesystem;
+    cell_free_all();
+    reset_program_state();
+    use_headless_backend();
+    char tmpl[] = "/tmp/ledgra-empty-XXXXXX";
+    fs::path dir = mkdtemp(tmpl);
+    fs::path old = fs::current_path();
+    fs::current_path(dir);
+    layout_program_dir = dir.string();
+    script_text(" ");
+    EXPECT_EQ(program_main(), 0);
+    EXPECT_EQ(screen_text(0, 0, 26), "cannot open file c1040dat ");
+    EXPECT_TRUE(headless.keys.empty());
+    layout_program_dir.clear();
+    fs::current_path(old);
+}
+
+TEST(ShellStartup, LayoutBesideTheProgramIsFound) {
+    namespace fs = std::filesystem;
+    cell_free_all();
+    reset_program_state();
+    use_headless_backend();
+    char tmpl[] = "/tmp/ledgra-empty-XXXXXX";
+    fs::path dir = mkdtemp(tmpl);
+    fs::path old = fs::current_path();
+    fs::current_path(dir);
+    layout_program_dir = fs::path(LEDGRA_LAYOUT_FILE).parent_path().string();
+    EXPECT_EQ(program_startup(), 0);
+    EXPECT_NE(layout.layout_head, nullptr);
+    layout_program_dir.clear();
+    fs::current_path(old);
+}
+
+TEST_F(Shell, ShutdownReturnsToTheStartupDirectory) {
+    namespace fs = std::filesystem;
+    std::string start = shell.startup_dir;
+    fs::current_path("/tmp");
+    program_shutdown();
+    EXPECT_EQ(fs::current_path().string(), start);
+    EXPECT_EQ(screen_text(0, 0, 10), "finished..");
+}
+
+}  // namespace
