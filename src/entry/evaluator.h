@@ -1,0 +1,9 @@
+// The arithmetic evaluator for typed amounts: + - * / with a postfix percent sign,
+// ^ for powers, unary signs and parentheses, over doubles.
+#pragma once
+#include <string_view>
+
+// Evaluates `text`. Returns 0 and sets `value` on success; otherwise returns the
+// position of the first error (1-based for most errors; an empty text, or one that
+// starts with no token, gives 1) and leaves `value` unspecified.
+int evaluate(std::string_view text, double& value);
