@@ -2,7 +2,11 @@
 #pragma once
 
 struct MenuState {
-    int reopen_item = 0;  // menu item to reopen on the next worksheet pass, 0 none
+    int reopen_item = 0;   // menu item to reopen on the next worksheet pass, 0 none
+    int current_item = 1;  // item highlighted in the bar (1..94)
+    int first_item = 1;    // first and last item of the menu on show
+    int last_item = 9;
+    int done = 0;          // set by an action or a key that closes the menu
 };
 
 extern MenuState menu_state;

@@ -1,0 +1,150 @@
+#include "commands/menu_tree.h"
+
+const MenuItem menu_items[menu_item_count] = {
+    {"filler", 0, "", 0},
+    // 1-9: top level
+    {"File", 'F', nullptr, 0},
+    {"Edit", 'E', "Edit this data file", 0},
+    {"Schedule", 'S', "Go to a form or schedule.", 1},
+    {"Multiple", 'M', "Select a multiple of the current form (1 to 99).", 0},
+    {"Worksheet", 'W', nullptr, 0},
+    {"Compute", 'C', nullptr, 0},
+    {"Print", 'P', nullptr, 0},
+    {"Operating", 'O', "Go to the operating system to perform DOS commands", 0},
+    {"Quit", 'Q', "End this session.  Have you saved your tax file ?", 0},
+    // 10-15: File
+    {"Retrieve", 'R', "Load a tax file.", 0},
+    {"Save", 'S', "Save this tax file.", 0},
+    {"List", 'L', "List tax files on disk.", 0},
+    {"Directory", 'D', "Change the current directory.", 0},
+    {"Name", 'N', "Assign a taxpayer name to this worksheet.", 0},
+    {"Quit", 'Q', "Return to Edit mode", 0},
+    // 16-21: Worksheet
+    {"Status", 'S', "Display memory useage.", 1},
+    {"Color", 'C', "Select an item to change color - use cursor keys and return (esc to exit).", 1},
+    {"Erase", 'E', nullptr, 0},
+    {"Defaults", 'D', nullptr, 0},
+    {"Travel", 'T', "Set type of travel between forms for F7 and F8 keys", 0},
+    {"Integrity", 'I', nullptr, 0},
+    // 22-25: Erase; 26-31: its confirmations
+    {"Return", 'R', "Erase the entire tax return", 0},
+    {"Form", 'F', "Erase this form only", 0},
+    {"Schedule", 'S', "Erase this subsidiary schedule only", 0},
+    {"Cell", 'C', "Erase the cell under the cursor", 1},
+    {"No", 'N', "Do not erase this taxpayer worksheet.", 0},
+    {"Yes", 'Y', "Erase this taxpayer worksheet. Have you saved the file ?", 0},
+    {"No", 'N', "Do not erase this form", 0},
+    {"Yes", 'Y', "Erase this taxpayer form", 0},
+    {"No", 'N', "Do not erase this schedule", 0},
+    {"Yes", 'Y', "Erase this subsidiary schedule only", 0},
+    // 32-34: Defaults
+    {"Update", 'U', "Save default settings which will auto-load on program start", 1},
+    {"Load", 'L', "Reload previously saved default settings", 1},
+    {"Restore", 'R', "Restore default settings to program settings", 1},
+    // 35-36: Travel; 37-38: Integrity
+    {"Data", 'D', "Set the F7 and F8 keys to go only to next form or multiple with data", 0},
+    {"Form", 'F', "Set the F7 and F8 keys to go to the next form", 0},
+    {"Check", 'C', "Test if any data item is out of order", 1},
+    {"Restore", 'R', "Erase data items which are out of sequence", 1},
+    // 39-42: Compute; 43-44: Switch; 45-46: Automatic
+    {"Return", 'R', "Compute entire return", 0},
+    {"Form", 'F', "Compute this form", 0},
+    {"Switch", 'S', nullptr, 0},
+    {"Automatic", 'A', "Compute after each data entry", 0},
+    {"Return", 'R', "Function key will compute entire return", 0},
+    {"Form", 'F', "Function key will compute form only", 0},
+    {"No", 'N', "Compute only when F9 key is pressed", 0},
+    {"Yes", 'Y', "Compute after each data entry", 0},
+    // 47-55: Print
+    {"Return", 'R', "Print entire tax return.", 0},
+    {"Form", 'F', "Print the current tax form.", 0},
+    {"Schedules", 'S', nullptr, 0},
+    {"Test", 'T', "Print underline character to test first line position.", 1},
+    {"Line", 'L', "Advance paper one line", 1},
+    {"Page", 'P', "Advance the page to the start of the next page", 1},
+    {"Options", 'O', nullptr, 0},
+    {"Align", 'A', "Reset the top of page counter", 0},
+    {"Quit", 'Q', "Return to Edit mode", 0},
+    // 56-58: Schedules
+    {"Entire", 'E', "Print all supporting schedules for this return", 0},
+    {"Form", 'F', "Print all supporting schedules for theis form", 0},
+    {"Current", 'C', "Print the current supporting schedule only", 0},
+    // 59-66: Options
+    {"Form", 'F', nullptr, 0},
+    {"Mode", 'M', nullptr, 0},
+    {"Pause", 'P', "Optional pause between print pages", 0},
+    {"Tab", 'T', nullptr, 0},
+    {"Setup", 'S', "Optional setup string to sent to the printer", 0},
+    {"Length", 'L', "Adjust page length for attached schedules", 0},
+    {"HP active", 'H', "Hewlet Packard LaserJet II in use", 0},
+    {"Update", 'U', "Save default settings which will auto-load on program start", 1},
+    // 67-69: Form type; 70-71: Mode; 72-73: Pause
+    {"Fill_in_IRS", 'F', "Fill in the blanks on the standard IRS form", 0},
+    {"Overlay", 'O', "Overlay printing mode", 0},
+    {"Simulated", 'S', "Print simulated IRS form as seen on screen", 0},
+    {"Screen", 'S', "Print to the screen instead of the printer", 0},
+    {"Printer", 'P', "Print to the printer", 0},
+    {"No", 'N', "Do not pause between forms when printing", 0},
+    {"Yes", 'Y', "Pause between forms when printing", 0},
+    // 74-78: Tab
+    {"1st page", '1', nullptr, 0},
+    {"2nd page", '2', nullptr, 0},
+    {"Alternate", 'A', "Reset alternate tab settings", 1},
+    {"Print", 'P', "Print current tab settings", 1},
+    {"Quit", 'Q', "Return to main print menu", 0},
+    // 79-83: 1st page tabs
+    {"1st Horiz.", '1', "Enter main horizontal tab width (0 to 20)", 0},
+    {"2nd Horiz.", '2', "Enter horizontal partial space tab for Laser overlay mode", 0},
+    {"3rd Vert.", '3', "Enter vertical line tab for overlay mode (0 to 20)", 0},
+    {"4th Vert.", '4', "Enter vertical partial line tab for Laser overlay mode", 0},
+    {"Quit", 'Q', "Return to main print menu", 0},
+    // 84-88: 2nd page tabs
+    {"1st Horiz.", '1', "Enter main horizontal tab width (0 to 20)", 0},
+    {"2nd Horiz.", '2', "Enter horizontal partial space tab for Laser overlay mode", 0},
+    {"3rd Vert.", '3', "Enter vertical line tab for overlay mode (0 to 20)", 0},
+    {"4th Vert.", '4', "Enter vertical partial line tab for Laser overlay mode", 0},
+    {"Quit", 'Q', "Return to main print menu", 0},
+    // 89-90: HP active
+    {"No", 'N', "Hewlet Packard LaserJet II is not in use", 0},
+    {"Yes", 'Y', "Hewlet Packard LaserJet II in use", 0},
+    // 91-92: never shown; 93-94: Quit confirmation
+    {"No", 'N', "", 0},
+    {"Yes", 'Y', "", 0},
+    {"No", 'N', "Do not quit - return to edit mode", 0},
+    {"Yes", 'Y', "Quit this tax session - Have you saved your tax file?", 0},
+};
+
+const Menu menus[menu_count] = {
+    {1, 9, 0},    {10, 15, 1},  {16, 21, 5},  {22, 25, 18}, {26, 27, 22}, {28, 29, 23},
+    {30, 31, 24}, {32, 34, 19}, {35, 36, 20}, {37, 38, 21}, {39, 42, 6},  {43, 44, 41},
+    {45, 46, 42}, {47, 55, 7},  {56, 58, 49}, {59, 66, 53}, {67, 69, 59}, {70, 71, 60},
+    {72, 73, 61}, {74, 78, 62}, {79, 83, 74}, {84, 88, 75}, {89, 90, 65}, {93, 94, 9},
+};
+
+int menu_of_item(int item) {
+    if (item < 1 || item >= menu_item_count) return -1;
+    if (item > 90) item = 93;
+    for (int m = 0; m < menu_count; ++m)
+        if (item >= menus[m].first && item <= menus[m].last) return m;
+    return -1;
+}
+
+int submenu_first(int item) {
+    if (item < 1) return 0;
+    for (const Menu& m : menus)
+        if (m.parent == item) return m.first;
+    return 0;
+}
+
+std::string menu_help(int item) {
+    if (item < 0 || item >= menu_item_count) return "";
+    if (menu_items[item].help) return menu_items[item].help;
+    std::string text;
+    for (const Menu& m : menus)
+        if (m.parent == item)
+            for (int i = m.first; i <= m.last; ++i) {
+                text += menu_items[i].name;
+                if (i < m.last) text += ", ";
+            }
+    return text;
+}

@@ -1,0 +1,159 @@
+#include "commands/selection.h"
+
+#include <string>
+
+#include "commands/menu_state.h"
+#include "forms/catalogue.h"
+#include "forms/position.h"
+#include "platform/keys.h"
+#include "screen/fields.h"
+#include "screen/keyboard_input.h"
+#include "screen/video_text.h"
+#include "settings/settings.h"
+#include "shell/shell_state.h"
+#include "store/messages.h"
+#include "store/store.h"
+
+namespace {
+
+void close_and_clear_key() {
+    menu_state.done = 1;
+    keys.last_key = 0;
+    keys.last_char = 0;
+    keys.last_scan = 0;
+}
+
+void go_to(int form, int multiple) {
+    pos.cur_form = form;
+    pos.cur_multiple = multiple;
+    shell.redraw_request = 2;
+    shell.detail_close_requested = 1;
+}
+
+// Entry n of the list: its title starts at column 4 of row 3 + n in the left
+// half, at column 21 of row n - 13 in the right half.
+void put_entry_title(int n, int attr) {
+    if (n <= 16) set_cursor(4, 3 + n);
+    else set_cursor(21, n - 13);
+    put_text(field_left(available_title(n), 14), attr);
+}
+
+void draw_form_list() {
+    int a = colour(slot_data);
+    draw_box(0, 3, 34, 16, a);
+    for (int i = 1; i <= 16; ++i) {
+        set_cursor(1, 3 + i);
+        put_text(field_right(std::to_string(i), 2) + " " + field_left(available_title(i), 14) +
+                     field_right(std::to_string(i + 16), 2) + " " + field_left(available_title(i + 16), 14),
+                 a);
+    }
+}
+
+}  // namespace
+
+void select_form() {
+    int normal = colour(slot_data), entry = colour(slot_entry), hi = colour(slot_data_hi);
+    set_cursor(0, 1);
+    clear_to_eol(normal);
+    set_cursor(0, 2);
+    put_text("Enter form selection", normal);
+    clear_to_eol(normal);
+    draw_form_list();
+    int n = available_position(pos.cur_form);
+    for (;;) {
+        put_entry_title(n, hi);
+        set_cursor(0, 1);
+        put_text(std::to_string(n), entry);
+        clear_to_eol(entry);
+        set_cursor(0, 1);
+        read_key();
+        if (keys.last_key == 13) {
+            go_to(available_form(n), 1);
+            break;
+        }
+        if (keys.last_char >= '0' && keys.last_char <= '9') {
+            int chosen = prompt_number(0, 1, 2, 1, available_count);
+            if (keys.last_key == 27) continue;
+            go_to(available_form(chosen), 1);
+            break;
+        }
+        if (keys.last_key == 27) {
+            // A form outside the list cannot stay current once the list was shown.
+            int form = available_form(available_position(pos.cur_form));
+            if (form != pos.cur_form) go_to(form, 1);
+            else shell.redraw_request = 3;
+            break;
+        }
+        int next = n;
+        switch (keys.last_scan) {
+        case scan_up: next = n == 1 ? available_count : n - 1; break;
+        case scan_down: next = n == available_count ? 1 : n + 1; break;
+        case scan_left: if (n > 16) next = n - 16; else beep(); break;
+        case scan_right: if (n <= 16) next = n + 16; else beep(); break;
+        case scan_home: if (n == 1) beep(); else next = 1; break;
+        case scan_end: if (n == available_count) beep(); else next = available_count; break;
+        default: beep(); break;
+        }
+        if (next != n) {
+            put_entry_title(n, entry);
+            n = next;
+        }
+    }
+    close_and_clear_key();
+}
+
+int multiples_in_use() {
+    bool seen[256] = {};
+    int count = 0;
+    Cell* c = store.cell_head;
+    while (c && c->form != pos.cur_form) c = c->next;
+    for (; c && c->form == pos.cur_form; c = c->next)
+        if (!seen[c->multiple & 0xFF]) {
+            seen[c->multiple & 0xFF] = true;
+            ++count;
+        }
+    return count;
+}
+
+void select_multiple() {
+    if (!pos.multiples_allowed) {
+        message_code = 97;
+        show_message(form_title(pos.cur_form));
+        close_and_clear_key();
+        return;
+    }
+    int entry = colour(slot_entry), hi = colour(slot_data_hi);
+    int count = multiples_in_use();
+    std::string text = std::to_string(pos.cur_multiple);
+    for (;;) {
+        set_cursor(0, 1);
+        put_text("Enter multiple form selection " + text, entry);
+        clear_to_eol(entry);
+        set_cursor(0, 2);
+        put_text("Select a multiple of the current form (1 to 99).", entry);
+        clear_to_eol(entry);
+        set_cursor(57, 1);
+        put_text(std::to_string(count) + " forms now exist", hi);
+        set_cursor(30, 1);
+        read_key();
+        if (keys.last_key == 27) {
+            if (text.empty()) break;
+            text.clear();
+        } else if (keys.last_key == 13) {
+            break;
+        } else if (keys.last_char >= '0' && keys.last_char <= '9') {
+            set_cursor(30, 1);
+            put_blanks(3, entry);
+            int value = prompt_number(30, 1, 2, 0, max_multiple);
+            if (keys.last_key == 27) {
+                text = std::to_string(pos.cur_multiple);
+                continue;
+            }
+            go_to(pos.cur_form, value == 0 ? 1 : value);
+            break;
+        } else {
+            beep();
+        }
+    }
+    close_and_clear_key();
+}
