@@ -1,7 +1,36 @@
 // The detail schedule editor: a grid of rows for lines that total an itemised list.
+// While it is open the current key is (form, multiple, first data line + column,
+// row) and shell.in_detail_editor is 1.
 #pragma once
+
+#include "detail/detail_catalogue.h"
+
+struct Cell;
+
+inline constexpr int detail_window_rows = 20;
+inline constexpr int detail_last_row = 100;
+
+struct DetailGrid {
+    int column = 0;       // 0-based column of the current cell
+    int grid_top = 0;     // rows above the window: it shows grid_top + 1 .. grid_top + 20
+    int grid_col = detail_left_column;  // screen column of the current column
+    int end_mode = 0;     // End pressed: the next arrow jumps to the window's edge
+    Cell* column_paint[detail_max_columns] = {};  // painting cursors, one per column
+    // Where the last schedule was left; first line 0 means none.
+    int saved_first_line = 0;
+    int saved_line = 0;
+    int saved_row = 0;
+    int saved_top = 0;
+    int saved_col = 0;
+};
+
+extern DetailGrid detail;
 
 // F6 from the worksheet: runs the grid for the current line.
 void detail_open();
 // Menu command: deletes every cell of the open schedule.
 void detail_erase();
+// Paints the 20 grid rows from grid_top + 1.
+void detail_paint_rows();
+// Forgets the grid state and the remembered position.
+void reset_detail_editor();
