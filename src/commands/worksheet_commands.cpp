@@ -1,8 +1,299 @@
-// Placeholder until the worksheet commands land.
+// Worksheet commands: the status screen, the colour screen and palette, erasing a
+// form, and the integrity check and restore of the store's key order.
 #include "commands/worksheet_commands.h"
 
-void show_status() {}
-void choose_colours() {}
-void erase_form() {}
-void integrity_check() {}
-void integrity_restore() {}
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <string>
+
+#include "forms/busy.h"
+#include "forms/layout.h"
+#include "forms/paint.h"
+#include "forms/position.h"
+#include "platform/keys.h"
+#include "screen/fields.h"
+#include "screen/keyboard_input.h"
+#include "screen/video_text.h"
+#include "settings/settings.h"
+#include "shell/shell_state.h"
+#include "store/messages.h"
+#include "store/store.h"
+
+// Painters of the menu bar and the detail editor, used after a colour change.
+void show_menu();
+void detail_paint_rows();
+
+namespace {
+
+const char* const slot_names[colour_slot_count] = {
+    "Client data - normal color - main form",
+    "Client data - highlighted - main form",
+    "Client data - normal color - subsidiary schedule",
+    "Client data - highlighted - subsidiary schedule",
+    "Tax Form descriptions color",
+    "Marked text - directory",
+    "Main Form heading",
+    "Subsidiary schedule heading",
+    "Data entry line",
+    "Subsidiary line numbers",
+    "Bottom bar",
+    "Blinking",
+};
+
+long long free_memory_now() {
+    std::ifstream in("/proc/meminfo");
+    std::string name, unit;
+    long long kb;
+    while (in >> name >> kb >> unit)
+        if (name == "MemAvailable:") return kb * 1024;
+    return 0;
+}
+
+std::string working_directory() {
+    char cwd[PATH_MAX];
+    return getcwd(cwd, sizeof cwd) ? cwd : "";
+}
+
+void status_line(int row, const std::string& text) {
+    set_cursor(0, row);
+    put_text(text, colour(slot_entry));
+}
+
+void tab_at(int col, int row, int kind) {
+    set_cursor(col, row);
+    put_text(std::to_string(settings.tab_table[kind][pos.cur_form]), colour(slot_entry));
+}
+
+void set_redraw(int request) {
+    if (shell.redraw_request == 0) shell.redraw_request = request;
+}
+
+// A pair of neighbouring cells is out of sequence when the second key does not
+// exceed the first.
+bool out_of_sequence(const Cell* a, const Cell* b) { return !key_greater(b, a); }
+
+std::string key_fields(const Cell* c) {
+    return field_left(std::to_string(c->form), 4) + field_left(std::to_string(c->multiple), 4) +
+           field_left(std::to_string(c->line), 4) + field_left(std::to_string(c->subline), 4);
+}
+
+void set_key_of(const Cell* c) {
+    pos.cur_form = c->form;
+    pos.cur_multiple = c->multiple;
+    pos.cur_line = c->line;
+    pos.cur_subline = c->subline;
+}
+
+void paint_palette_grid() {
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 16; ++r) {
+            int a = 16 * c + r;
+            set_cursor(2 + 3 * c, 6 + r);
+            put_left(std::to_string(a), a, 3);
+        }
+}
+
+void paint_colour_screen(int current) {
+    draw_box(0, 4, 63, 12, colour(slot_data));
+    for (int i = 0; i < colour_slot_count; ++i) {
+        set_cursor(1, 5 + i);
+        put_left(slot_names[i], colour(slot_data), 55);
+        put_text(" Sample ", i == slot_blink ? (colour(i) | 0x80) : colour(i));
+    }
+    set_cursor(1, 5 + current);
+    put_left(slot_names[current], colour(slot_data_hi), 55);
+}
+
+}  // namespace
+
+const char* colour_slot_name(int slot) {
+    return slot >= 0 && slot < colour_slot_count ? slot_names[slot] : "";
+}
+
+void show_status() {
+    clear_screen(colour(slot_entry));
+    set_redraw(3);
+    long long now = free_memory_now();
+    status_line(2, std::to_string(shell.memory_at_start) + " memory available ");
+    status_line(3, std::to_string(now) + " memory remaining - " +
+                       std::to_string(shell.memory_at_start - now) + " memory used ");
+    status_line(4, "Current Directory : " + working_directory());
+    status_line(5, std::string("F7 & F8 Motion setting :      ") +
+                       (settings.travel_mode == 1 ? "To next form" : "To next filled in form or multiple"));
+    status_line(6, std::string("F9 Calculation setting :      ") +
+                       (settings.f9_entire_return == 1 ? "Entire Return" : "Current Form"));
+    status_line(7, std::string("Auto Calculation each entry : ") + (settings.auto_compute ? "On" : "Off"));
+    const char* type = settings.print_form_type == 1   ? "Overlay"
+                       : settings.print_form_type == 2 ? "Non-apporved Simulated Forms"
+                                                       : "Fill-in IRS Forms";
+    status_line(8, std::string("Type of Form to Print :       ") + type);
+    status_line(9, std::string("Printing mode :               ") +
+                       (settings.print_to_printer == 1 ? "Printer" : "Screen"));
+    status_line(10, "Number of Printers :          " + std::to_string(settings.printer_count));
+    status_line(11, std::string("Printer Pause between Forms : ") + (settings.pause_between_forms ? "ON" : "Off"));
+    status_line(12, "Current page length :         " + std::to_string(settings.page_length));
+    status_line(13, std::string("Laser Printer :               ") +
+                        (settings.laserjet_active ? "Active" : "Not active"));
+    status_line(14, "      Horizontal Tab   Horizontal Increment  Verticle Tab  Verticle Increment");
+    status_line(15, "Page 1");
+    status_line(16, "Page 2");
+    const int cols[4] = {11, 33, 51, 64};
+    for (int i = 0; i < 4; ++i) {
+        tab_at(cols[i], 15, 2 * i);
+        tab_at(cols[i], 16, 2 * i + 1);
+    }
+    read_key();
+}
+
+int choose_palette(int start) {
+    int a = start & 0x7F;
+    fill_rect(1, 5, 26, 18, colour(slot_data));
+    draw_box(0, 4, 26, 18, colour(slot_data));
+    for (;;) {
+        paint_palette_grid();
+        draw_box(3 * (a / 16) + 1, (a % 16) + 5, 3, 1, colour(slot_data));
+        set_cursor(0, 1);
+        put_left("This is a sample of the boxed color  ", a, 80);
+        read_key();
+        int old = a;
+        bool done = false, cancel = false;
+        if (keys.last_key == 0) {
+            switch (keys.last_scan) {
+            case scan_up: a = a == 0 ? 127 : a - 1; break;
+            case scan_down: a = a == 127 ? 0 : a + 1; break;
+            case scan_left: a = a < 16 ? a + 112 : a - 16; break;
+            case scan_right: a = a >= 112 ? a - 112 : a + 16; break;
+            case scan_home: a = 0; break;
+            case scan_end: a = 127; break;
+            case scan_ins: break;
+            default: beep(); break;
+            }
+        } else if (keys.last_key == 13) {
+            done = true;
+        } else if (keys.last_key == 27) {
+            done = cancel = true;
+        } else {
+            beep();
+        }
+        if (done) {
+            show_menu();
+            return cancel ? start : a;
+        }
+        if (a != old) fill_rect(3 * (old / 16) + 1, (old % 16) + 5, 5, 3, colour(slot_data));
+    }
+}
+
+void choose_colours() {
+    int current = 0;
+    for (;;) {
+        paint_colour_screen(current);
+        read_key();
+        if (keys.last_key == 0) {
+            switch (keys.last_scan) {
+            case scan_up: current = current == 0 ? 11 : current - 1; break;
+            case scan_down: current = current == 11 ? 0 : current + 1; break;
+            case scan_home: current = 0; break;
+            case scan_end: current = 11; break;
+            case scan_ins: break;
+            default: beep(); break;
+            }
+        } else if (keys.last_key == 13) {
+            settings.colour_slots[current] = static_cast<uint16_t>(choose_palette(colour(current)));
+            if (shell.in_detail_editor) detail_paint_rows();
+            else repaint_in_place();
+            show_menu();
+        } else if (keys.last_key == 27) {
+            set_cursor(1, 5 + current);
+            put_left(slot_names[current], colour(slot_data), 55);
+            return;
+        } else {
+            beep();
+        }
+    }
+}
+
+void erase_form() {
+    show_busy();
+    int line = pos.cur_line, sub = pos.cur_subline;
+    Cell* c = store.form_anchor;
+    while (c && c->form == pos.cur_form && c->multiple == pos.cur_multiple) {
+        Cell* next = c->next;
+        set_key_of(c);
+        store.cell_cursor = c;
+        cell_delete_current();
+        c = next;
+    }
+    pos.cur_line = line;
+    pos.cur_subline = sub;
+    if (!store.cell_head) store_reset();
+    set_redraw(2);
+    clear_busy();
+}
+
+void integrity_check() {
+    int shown = 0, row = 0;
+    for (Cell* a = store.cell_head; a && a->next; a = a->next) {
+        Cell* b = a->next;
+        if (!out_of_sequence(a, b)) continue;
+        if (shown == 0) {
+            set_redraw(3);
+            clear_screen(colour(slot_entry));
+        }
+        if (row == 21) {
+            set_cursor(0, 22);
+            put_left("Press any key for additional out of sequence items or Esc to quit",
+                     colour(slot_entry), 78);
+            read_key();
+            if (keys.last_key == 27) return;
+            row = 0;
+        }
+        set_cursor(0, row++);
+        put_text("First item    " + key_fields(a) + "     Next item    " + key_fields(b),
+                 colour(slot_entry));
+        ++shown;
+    }
+    if (shown == 0) {
+        message_code = 68;
+        show_message(" ");
+        return;
+    }
+    set_cursor(0, 22);
+    put_left("Press any key to return to menu", colour(slot_entry), 78);
+    read_key();
+}
+
+void integrity_restore() {
+    show_busy();
+    Position saved = pos;
+    LayoutLine* saved_top = layout.form_top_layout;
+    LayoutLine* saved_layout = layout.cur_layout;
+    int deleted = 0;
+    Cell* a = store.cell_head;
+    while (a && a->next) {
+        Cell* b = a->next;
+        if (out_of_sequence(a, b)) {
+            set_key_of(b);
+            store.cell_cursor = b;
+            cell_delete_current();
+            ++deleted;
+        } else {
+            a = b;
+        }
+    }
+    pos = saved;
+    int line = pos.cur_line, sub = pos.cur_subline;
+    pos.cur_line = 1;
+    pos.cur_subline = 1;
+    // The anchor is searched for afresh: the old one may have been deleted.
+    store.form_anchor = nullptr;
+    find_form_anchor();
+    pos.cur_line = line;
+    pos.cur_subline = sub;
+    store.cell_cursor = find_forward(store.form_anchor);
+    layout.form_top_layout = saved_top;
+    layout.cur_layout = saved_layout;
+    clear_busy();
+    if (deleted) shell.redraw_request = 3;
+}

@@ -8,3 +8,4 @@ void choose_colours();
 void erase_form();
 void integrity_check();
 void integrity_restore();
+const char* colour_slot_name(int slot);

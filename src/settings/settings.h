@@ -49,5 +49,8 @@ void restore_defaults();
 // entries of forms without a print program are left alone).
 void load_default_tabs();
 
+// Fills the alternate printer tab set (same kinds and forms as the default set).
+void load_alternate_tabs();
+
 // Number of printers the platform reports.
 int platform_printer_count();

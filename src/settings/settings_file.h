@@ -3,3 +3,9 @@
 
 void save_settings();
 void load_settings();
+
+#include <cstdint>
+#include <vector>
+
+// The bytes save_settings writes for the current settings and return.
+std::vector<uint8_t> settings_record();

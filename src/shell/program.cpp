@@ -77,7 +77,7 @@ void reset_program_state() {
 
 int program_startup() {
     restore_defaults();
-    shell.client_file_name = "client";
+    shell.current_file_path = "client";
     shell.client_name = "client";
     select_video_buffer();
     shell.decimal_places = 0;

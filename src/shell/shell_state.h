@@ -8,7 +8,7 @@ struct ShellState {
     std::string startup_dir;     // working directory at start-up
     std::string current_dir;     // shown by the status screen
     std::string client_name = "client";
-    std::string client_file_name = "client";
+    std::string current_file_path = "client";  // offered by Retrieve and Save
     long long memory_at_start = 0;
     int decimal_places = 0;      // digits kept after the point when a number is stored
     int in_detail_editor = 0;
