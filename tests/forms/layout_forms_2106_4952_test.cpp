@@ -4,6 +4,14 @@
 // lines may carry an upper-case letter.
 #include "forms/layout_fixture.h"
 
+TEST(LayoutForms2106To4952, Form2119SaleOfResidence) {
+    expect_named_lines({{12, 19, "by"}, {12, 29, "n"},  {12, 30, "n"},  {12, 31, "p"},
+                        {12, 32, "n"},  {12, 35, "p"},  {12, 36, "by"}, {12, 44, "p"},
+                        {12, 46, "p"},  {12, 49, "n"},  {12, 50, "p"},  {12, 51, "n"},
+                        {12, 54, "p"},  {12, 56, "p"},  {12, 58, "p"},  {12, 60, "t"}});
+    expect_detail_lines_exactly(12, {});
+}
+
 TEST(LayoutForms2106To4952, Form2441CreditForChildCare) {
     expect_named_lines({{14, 3, "n"},  {14, 6, "n"},  {14, 7, "n"},  {14, 9, "n"},
                         {14, 11, "n"}, {14, 13, "p"}, {14, 16, "p"}, {14, 17, "p"},
@@ -19,6 +27,32 @@ TEST(LayoutForms2106To4952, Form3800GeneralBusinessCredit) {
                         {16, 26, "p"}, {16, 27, "p"}, {16, 28, "p"}, {16, 29, "p"},
                         {16, 30, "p"}, {16, 33, "p"}});
     expect_detail_lines_exactly(16, {});
+}
+
+TEST(LayoutForms2106To4952, Form3903MovingExpenses) {
+    expect_named_lines({{17, 1, "n"},  {17, 2, "n"},  {17, 3, "p"},  {17, 6, "n"},
+                        {17, 8, "n"},  {17, 9, "n"},  {17, 11, "n"}, {17, 12, "p"},
+                        {17, 13, "p"}, {17, 14, "p"}, {17, 16, "n"}, {17, 17, "n"},
+                        {17, 19, "n"}, {17, 20, "p"}, {17, 21, "p"}, {17, 22, "p"},
+                        {17, 24, "n"}, {17, 25, "n"}, {17, 27, "n"}, {17, 28, "p"},
+                        {17, 29, "p"}, {17, 30, "p"}, {17, 35, "n"}, {17, 39, "n"},
+                        {17, 41, "p"}, {17, 44, "p"}, {17, 46, "p"}, {17, 49, "p"},
+                        {17, 53, "p"}});
+    expect_detail_lines_exactly(17, {});
+}
+
+TEST(LayoutForms2106To4952, Form4255RecaptureOfInvestmentCredit) {
+    // Five property columns a to e per row of the form.
+    std::vector<NamedLine> named;
+    for (int k = 0; k < 5; ++k) {
+        for (int typed : {16, 28, 40, 69}) named.push_back({19, typed + k, "n"});
+        for (int computed : {46, 52, 75}) named.push_back({19, computed + k, "p"});
+    }
+    for (NamedLine n : std::vector<NamedLine>{
+             {19, 80, "p"}, {19, 82, "n"}, {19, 83, "p"}, {19, 86, "n"}, {19, 88, "p"}})
+        named.push_back(n);
+    expect_named_lines(named);
+    expect_detail_lines_exactly(19, {});
 }
 
 TEST(LayoutForms2106To4952, Form4868Extension) {
