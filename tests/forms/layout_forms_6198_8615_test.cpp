@@ -31,3 +31,22 @@ TEST(LayoutForms6198To8615, Form6198AtRiskLines) {
     }));
     expect_detail_lines_exactly(28, {});
 }
+
+TEST(LayoutForms6198To8615, Form6251MinimumTaxLines) {
+    expect_named_lines(joined({
+        lines_of(29, {2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, "n"),
+        lines_of(29, {25, 26, 27, 28, 29, 30, 31, 32, 33, 50, 51}, "n"),
+        lines_of(29, {1, 3, 5, 6, 7, 8, 9, 23, 34, 35, 36, 37, 38, 39, 40, 41}, "p"),
+        lines_of(29, {42, 43, 44, 45, 46, 47, 48}, "p"),
+    }));
+    expect_detail_lines_exactly(29, {});
+}
+
+TEST(LayoutForms6198To8615, Form6252InstallmentSaleLines) {
+    expect_named_lines(joined({
+        lines_of(30, {13, 15, 17, 18, 20, 21, 24, 30, 31, 32, 35, 37, 55, 56, 61}, "n"),
+        lines_of(30, {16, 19, 22, 23, 25, 26, 27, 33, 36, 38, 57, 58, 59, 60, 62}, "p"),
+        lines_of(30, {29}, "rp"),
+    }));
+    expect_detail_lines_exactly(30, {});
+}
