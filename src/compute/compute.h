@@ -1,4 +1,36 @@
-// The compute command: this form (scope 0) or the entire return (scope 1).
+// The compute command and its driver: computing the current form or the entire
+// return in its fixed order, with the status rows.
 #pragma once
 
+// Scope 1 computes the entire return, any other value the current form.
 void compute_command(int scope);
+
+// The scope of the F9 key: 1 entire return, 0 this form (the F9 setting).
+int f9_scope();
+// Called by the cell editors after a non-empty entry is stored: runs the compute
+// command with the F9 scope when automatic computation is on. Returns 1 when it
+// ran (the caller then honours redraw_request), else 0.
+int compute_after_entry();
+
+// The form index that marks the entire return while it is computed.
+inline constexpr int entire_return_marker = 99;
+
+// Computes the current form (cur_form) by the dispatch table, with the status row.
+void compute_current_form();
+// Multiple 1, anchor on the form's first cell, compute when the form has one.
+void compute_from_first_copy();
+// Sets the current key to (form, 1, 1, 1) and moves the anchor there; 1 when the
+// return has a cell of that form.
+int position_at_form(int form);
+// position_at_form; when it finds the form, sets the Form 1040 changed flag and
+// computes it. Returns what position_at_form returned.
+int compute_form_at(int form);
+// One Form 1040 step of the entire return: parts n..6, then all five parts again.
+void compute_1040_step(int n);
+void compute_entire_return();
+
+// The loop over the copies of a form, for computations that run over all their
+// copies: for each multiple from the current one up to `limit` that has cells,
+// shows the multiple on the status row and runs `compute_copy` with the key at
+// (form, m, 1, 1) and the anchor on the copy's first cell.
+void compute_each_copy(int limit, void (*compute_copy)());

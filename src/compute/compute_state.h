@@ -1,0 +1,26 @@
+// The arithmetic space of a computation: the working line values of the form being
+// computed, the accumulator, the scratch of the table operations, the filing
+// status and the Form 1040 changed flag. Nothing here outlives a compute command:
+// the command resets the record when it starts.
+#pragma once
+
+inline constexpr int working_line_count = 400;   // lines 0..399
+inline constexpr int row_sum_count = 101;        // sub-lines 1..100 (0 unused)
+inline constexpr int column_total_count = 20;    // columns of one table
+
+struct ComputeState {
+    double working_values[working_line_count] = {};
+    double accumulator = 0;
+    double row_sums[row_sum_count] = {};
+    double column_totals[column_total_count] = {};
+    int filing_status = 1;      // 0 single, 1 joint, 2 separate, 3 head of household
+    int form_1040_changed = 0;  // a form was computed since the last Form 1040 step
+};
+
+extern ComputeState calc;
+
+void reset_compute_state();
+
+// Working value of a line; lines outside 0..399 read 0 and ignore writes.
+double working(int line);
+void set_working(int line, double value);

@@ -1,0 +1,71 @@
+// The figures of tax year 1987 that Form 1040 and the schedules use: the tax
+// table's reach, the rate schedules, the standard deductions, the exemption
+// amount and the limits of the dependant's standard deduction. Every other
+// source takes the year's figures from here.
+#pragma once
+
+namespace tax_year_1987 {
+
+// Filing status codes (taken from Form 1040 lines 18, 20, 22, 24).
+inline constexpr int status_single = 0;
+inline constexpr int status_joint = 1;  // also qualifying widow(er) and no status marked
+inline constexpr int status_separate = 2;
+inline constexpr int status_head_of_household = 3;
+inline constexpr int status_count = 4;
+
+// Amount of one exemption.
+inline constexpr double exemption_amount = 1900;
+
+// Taxable incomes below this are taxed at the midpoint of their tax-table bracket;
+// from it on the rate schedules apply to the exact amount.
+inline constexpr double tax_table_limit = 50000;
+
+// Tax-table brackets: the three narrow brackets at the bottom, then 25-dollar
+// brackets up to 3000 and 50-dollar brackets above.
+struct NarrowBracket {
+    double below;     // the bracket holds amounts below this (and above the previous)
+    double midpoint;  // the amount the tax is worked out on
+};
+inline constexpr NarrowBracket narrow_brackets[3] = {{5, 2.5}, {15, 10}, {25, 20}};
+inline constexpr double small_step_limit = 3000;  // 25-dollar steps below this
+inline constexpr double small_step = 25;
+inline constexpr double large_step = 50;
+
+// One bracket of a rate schedule: over `threshold`, tax = base + rate% of the excess.
+// The rate is kept in percent so that the excess times the rate is exact before the
+// one division by 100.
+struct RateBracket {
+    double threshold;
+    double base;
+    double rate_percent;
+};
+inline constexpr int bracket_count = 5;
+
+inline constexpr RateBracket rate_schedules[status_count][bracket_count] = {
+    // single
+    {{0, 0, 11}, {1800, 198, 15}, {16800, 2448, 28}, {27000, 5304, 35}, {54000, 14754, 38.5}},
+    // married filing jointly
+    {{0, 0, 11}, {3000, 330, 15}, {28000, 4080, 28}, {45000, 8840, 35}, {90000, 24590, 38.5}},
+    // married filing separately
+    {{0, 0, 11}, {1500, 165, 15}, {14000, 2040, 28}, {22500, 4420, 35}, {45000, 12295, 38.5}},
+    // head of household
+    {{0, 0, 11}, {2500, 275, 15}, {23000, 3350, 28}, {38000, 7550, 35}, {80000, 22250, 38.5}},
+};
+
+// Standard deduction by filing status and by the number of age and blindness boxes
+// checked (0 to 4). A count a status does not list (0 here) gives the first column.
+inline constexpr int max_age_blind_boxes = 4;
+inline constexpr double standard_deductions[status_count][max_age_blind_boxes + 1] = {
+    {2540, 3750, 4500, 0, 0},
+    {3760, 5600, 6200, 6800, 7400},
+    {1880, 3100, 3700, 4300, 4900},
+    {2540, 5150, 5900, 0, 0},
+};
+
+// Standard deduction of someone another taxpayer can claim as a dependant: the
+// earned income, but at least the floor, plus an amount per age or blindness box.
+inline constexpr double dependant_floor = 500;
+inline constexpr double dependant_box_amount_unmarried = 750;  // single, head of household
+inline constexpr double dependant_box_amount_married = 600;    // joint, separate
+
+}  // namespace tax_year_1987

@@ -1,0 +1,379 @@
+#include "compute/value_access.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "compute/compute_state.h"
+#include "forms/position.h"
+#include "shell/shell_state.h"
+#include "store/store.h"
+
+namespace {
+
+// 1 when the cell belongs to the current form and multiple and has the given line.
+int on_line(const Cell* c, int line) {
+    return c && c->form == pos.cur_form && c->multiple == pos.cur_multiple && c->line == line;
+}
+
+// Positions the cursor for a read of the current key: a forward search from the
+// start. Returns the cell when it holds the current key.
+Cell* seek(int start) {
+    store.cell_cursor = find_forward(search_start(start));
+    return cell_at_current_key(store.cell_cursor) ? store.cell_cursor : nullptr;
+}
+
+// Positions the cursor for a store or a removal at the current key. The search runs
+// forward from the start; when that start lay beyond the key, the cursor is walked
+// back to the key's place, so that a write never leaves a second cell at one key or
+// an old cell behind.
+void seek_for_write(Cell* from) {
+    Cell* c = find_forward(from ? from : store.cell_head);
+    if (c && c->prev && compare_key(c->prev, current_key()) >= 0) c = find_backward(c);
+    store.cell_cursor = c;
+}
+
+void seek_for_write(int start) { seek_for_write(search_start(start)); }
+
+// Writes an amount at the current key, the cursor being positioned: 0 removes.
+void write_amount(double amount) {
+    if (amount == 0) cell_delete_current();
+    else cell_store(amount_to_text(amount));
+}
+
+// Writes an amount into sub-line `subline` of the current line, searching from the
+// cursor.
+void write_at_subline(int subline, double amount) {
+    pos.cur_subline = subline;
+    seek_for_write(0);
+    write_amount(amount);
+}
+
+// Sums the amounts of the current line's cells below sub-line 100, walking from the
+// cursor, which is first positioned at sub-line 1. Calls `each` per cell; returns
+// the highest sub-line met (0 for none).
+template <typename Each>
+int walk_items(Cell* from, Each each) {
+    pos.cur_subline = 1;
+    store.cell_cursor = find_forward(from ? from : store.cell_head);
+    int highest = 0;
+    for (Cell* c = store.cell_cursor; on_line(c, pos.cur_line) && c->subline < detail_total_subline;
+         c = c->next) {
+        if (c->subline < 1) continue;
+        each(c);
+        highest = c->subline;
+    }
+    return highest;
+}
+
+}  // namespace
+
+double read_amount(const std::string& text) {
+    // The leading number of the text: blanks, a sign, digits with one point, and an
+    // exponent only when digits follow it. Anything else reads as 0.
+    const char* s = text.c_str();
+    while (*s == ' ' || *s == '\t') ++s;
+    const char* p = s;
+    if (*p == '+' || *p == '-') ++p;
+    int digits = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+    if (*p == '.') {
+        ++p;
+        while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        if (*q == '+' || *q == '-') ++q;
+        if (std::isdigit(static_cast<unsigned char>(*q))) {
+            while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
+            p = q;
+        }
+    }
+    std::string number(s, p);
+    return std::strtod(number.c_str(), nullptr);
+}
+
+std::string amount_to_text(double amount) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", amount);
+    if (std::strchr(buf, 'e') && std::isfinite(amount)) {
+        // Very small or very large amounts come out with an exponent; they are
+        // written out in full from the same 15 significant digits.
+        double v = std::strtod(buf, nullptr);
+        int exponent = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        int decimals = exponent >= 14 ? 0 : 14 - exponent;
+        if (decimals > 40) decimals = 40;
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        if (std::strchr(buf, '.')) {
+            size_t n = std::strlen(buf);
+            while (n > 0 && buf[n - 1] == '0') buf[--n] = 0;
+            if (n > 0 && buf[n - 1] == '.') buf[--n] = 0;
+        }
+    }
+    std::string text = buf;
+    size_t point = text.find('.');
+    if (point != std::string::npos) {
+        int places = shell.decimal_places;
+        if (places <= 0) text.resize(point);
+        else if (text.size() > point + 1 + static_cast<size_t>(places))
+            text.resize(point + 1 + places);
+    }
+    return text;
+}
+
+Cell* search_start(int start) {
+    Cell* c = start == 0 ? store.cell_cursor : start == 1 ? store.form_anchor : store.cell_head;
+    return c ? c : store.cell_head;
+}
+
+void load_lines(int first, int last) {
+    pos.cur_line = first;
+    store.cell_cursor = find_forward(search_start(1));
+    for (int n = first; n <= last; ++n) set_working(n, 0);
+    for (Cell* c = store.cell_cursor; c && c->form == pos.cur_form &&
+                                      c->multiple == pos.cur_multiple && c->line >= first &&
+                                      c->line <= last;
+         c = c->next)
+        set_working(c->line, read_amount(c->text));
+}
+
+int line_exists(int start, int line) {
+    pos.cur_line = line;
+    return seek(start) ? 1 : 0;
+}
+
+int read_line(int start, int line) {
+    pos.cur_line = line;
+    Cell* c = seek(start);
+    calc.accumulator = c ? read_amount(c->text) : 0;
+    return c ? 1 : 0;
+}
+
+void store_line(int start, int line) {
+    pos.cur_line = line;
+    seek_for_write(start);
+    write_amount(working(line));
+}
+
+void store_value(int start, double amount) {
+    seek_for_write(start);
+    write_amount(amount);
+}
+
+void store_count(int count, int start, int line) {
+    pos.cur_line = line;
+    seek_for_write(start == 0 ? 0 : 1);
+    if (count == 0) cell_delete_current();
+    else cell_store(std::to_string(count));
+}
+
+void store_text(int start, int line, const char* text) {
+    pos.cur_line = line;
+    seek_for_write(start);
+    if (text) cell_store(text);
+    else cell_delete_current();
+}
+
+void copy_cell_to(int start, int form, int line) {
+    Cell* source = cell_at_current_key(store.cell_cursor) ? store.cell_cursor : seek(start);
+    std::string text;
+    if (source) text = source->text;
+    int saved_form = pos.cur_form;
+    pos.cur_form = form;
+    pos.cur_line = line;
+    seek_for_write(start);
+    if (source) cell_store(text);
+    else cell_delete_current();
+    pos.cur_form = saved_form;
+}
+
+int parse_reference(const std::string& text, int out[4]) {
+    int count = 0, digits = 0, value = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        char ch = i < text.size() ? text[i] : ',';
+        bool end = i == text.size();
+        if (ch >= '0' && ch <= '9') {
+            if (++digits > 3) return 0;
+            value = value * 10 + (ch - '0');
+        } else if (ch == ',') {
+            if (digits == 0 || count == 4) return 0;
+            if (!end && value == 0) return 0;  // a number before a comma must be above 0
+            out[count++] = value;
+            digits = value = 0;
+        } else {
+            return 0;
+        }
+    }
+    return count == 4 && out[0] <= 36 && out[1] <= 99 && out[2] <= 999;
+}
+
+void store_to_reference(int start, int line) {
+    pos.cur_line = line;
+    Cell* c = seek(start);
+    int ref[4];
+    if (!c || !parse_reference(c->text, ref)) return;
+    int saved_form = pos.cur_form, saved_multiple = pos.cur_multiple;
+    pos.cur_form = ref[0];
+    pos.cur_multiple = ref[1];
+    pos.cur_line = ref[2];
+    pos.cur_subline = ref[3];
+    seek_for_write(store.cell_head);
+    write_amount(calc.accumulator);
+    pos.cur_form = saved_form;
+    pos.cur_multiple = saved_multiple;
+    pos.cur_subline = 1;
+}
+
+double sum_lines(int first, int last) {
+    double sum = 0;
+    for (int n = first; n <= last; ++n) sum += working(n);
+    calc.accumulator = sum;
+    return sum;
+}
+
+double total_items(int start, int line) {
+    pos.cur_line = line;
+    double sum = 0;
+    walk_items(search_start(start == 0 ? 0 : 1), [&](Cell* c) { sum += read_amount(c->text); });
+    set_working(line, sum);
+    write_at_subline(detail_total_subline, sum);
+    pos.cur_subline = 1;
+    return sum;
+}
+
+double total_items_by_code(int start, int line, int offset, char letter) {
+    int wanted = std::toupper(static_cast<unsigned char>(letter));
+    bool marked[detail_total_subline] = {};
+    int highest = 0;
+    pos.cur_line = line;
+    pos.cur_subline = 1;
+    Cell* first = find_forward(search_start(start));
+    for (Cell* c = first; on_line(c, line) && c->subline < detail_total_subline; c = c->next) {
+        if (c->subline < 1 || c->text.empty()) continue;
+        if (std::toupper(static_cast<unsigned char>(c->text[0])) == wanted) {
+            marked[c->subline] = true;
+            highest = c->subline;
+        }
+    }
+    int target = line + offset;
+    pos.cur_line = target;
+    double sum = 0;
+    if (highest > 0 && first) {
+        Cell* c = offset >= 0 ? find_forward(first) : find_backward(first);
+        for (; on_line(c, target) && c->subline <= highest; c = c->next)
+            if (c->subline >= 1 && marked[c->subline]) sum += read_amount(c->text);
+    }
+    pos.cur_subline = 1;
+    return sum;
+}
+
+void round_whole() {
+    double a = calc.accumulator;
+    if (a > 0) a += 0.5;
+    else if (a < 0) a -= 0.5;
+    calc.accumulator = std::trunc(a);
+}
+
+void truncate_whole() { calc.accumulator = std::trunc(calc.accumulator); }
+
+void clear_items(int line) {
+    pos.cur_line = line;
+    pos.cur_subline = 1;
+    seek_for_write(0);
+    while (on_line(store.cell_cursor, line)) {
+        pos.cur_subline = store.cell_cursor->subline;
+        cell_delete_current();
+    }
+    pos.cur_subline = 1;
+}
+
+void cross_total_table(int start, int first, int count) {
+    if (count > column_total_count) count = column_total_count;
+    if (count < 1) return;
+    for (int k = 0; k < count; ++k) calc.column_totals[k] = 0;
+    for (int s = 0; s < row_sum_count; ++s) calc.row_sums[s] = 0;
+    int highest = 0;
+    for (int k = 0; k + 1 < count; ++k) {
+        pos.cur_line = first + k;
+        int last = walk_items(k == 0 ? search_start(start) : store.cell_cursor, [&](Cell* c) {
+            double v = read_amount(c->text);
+            calc.column_totals[k] += v;
+            calc.row_sums[c->subline] += v;
+        });
+        if (last < 1) last = 1;
+        if (last > highest) highest = last;
+        write_at_subline(detail_total_subline, calc.column_totals[k]);
+    }
+    int total_line = first + count - 1;
+    clear_items(total_line);
+    for (int s = 1; s <= highest; ++s)
+        if (calc.row_sums[s] != 0) write_at_subline(s, calc.row_sums[s]);
+    double all = 0;
+    for (int k = 0; k + 1 < count; ++k) all += calc.column_totals[k];
+    calc.column_totals[count - 1] = all;
+    write_at_subline(detail_total_subline, all);
+    pos.cur_subline = 1;
+}
+
+void gain_loss_table(int start, int first) {
+    for (int k = 0; k < 4; ++k) calc.column_totals[k] = 0;
+    for (int s = 0; s < row_sum_count; ++s) calc.row_sums[s] = 0;
+
+    pos.cur_line = first;
+    int last_price = walk_items(search_start(start), [&](Cell* c) {
+        double v = read_amount(c->text);
+        calc.column_totals[0] += v;
+        calc.row_sums[c->subline] = v;
+    });
+    write_at_subline(detail_total_subline, calc.column_totals[0]);
+
+    pos.cur_line = first + 1;
+    int last_cost = walk_items(store.cell_cursor, [&](Cell* c) {
+        double v = read_amount(c->text);
+        calc.column_totals[1] += v;
+        calc.row_sums[c->subline] -= v;
+    });
+    write_at_subline(detail_total_subline, calc.column_totals[1]);
+
+    int highest = last_price > last_cost ? last_price : last_cost;
+    if (highest < 1) highest = 1;
+
+    // Losses (as positive amounts) on line first + 2, gains on line first + 3.
+    for (int side = 0; side < 2; ++side) {
+        clear_items(first + 2 + side);
+        double total = 0;
+        for (int s = 1; s <= highest; ++s) {
+            double sum = calc.row_sums[s];
+            double v = side == 0 ? (sum < 0 ? -sum : 0) : (sum > 0 ? sum : 0);
+            if (v == 0) continue;
+            write_at_subline(s, v);
+            total += v;
+        }
+        calc.column_totals[2 + side] = total;
+        write_at_subline(detail_total_subline, total);
+    }
+    pos.cur_subline = 1;
+}
+
+void find_filing_status() {
+    Position saved = pos;
+    pos.cur_form = 1;
+    pos.cur_multiple = 1;
+    pos.cur_subline = 1;
+    calc.filing_status = 1;
+    const int status_lines[4] = {18, 20, 22, 24};
+    Cell* from = store.cell_head;
+    for (int code = 0; code < 4; ++code) {
+        pos.cur_line = status_lines[code];
+        from = find_forward(from);
+        if (cell_at_current_key(from)) {
+            calc.filing_status = code;
+            break;
+        }
+    }
+    store.cell_cursor = from;
+    pos = saved;
+}
