@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "commands/menu.h"
+#include "detail/detail_editor.h"
 #include "forms/busy.h"
 #include "forms/layout.h"
 #include "forms/paint.h"
@@ -20,10 +22,6 @@
 #include "shell/shell_state.h"
 #include "store/messages.h"
 #include "store/store.h"
-
-// Painters of the menu bar and the detail editor, used after a colour change.
-void show_menu();
-void detail_paint_rows();
 
 namespace {
 

@@ -70,6 +70,14 @@ void reposition_store() {
     store.cell_cursor = find_forward(store.form_anchor);
 }
 
+// Text from the file is taken only when it holds no control characters: a
+// damaged file must not turn into a path or an entry of the return.
+bool plain_text(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 32 || c == 127) return false;
+    return true;
+}
+
 // A flag byte is taken when it is 0 or 1; anything else leaves the setting alone.
 void take_flag(int& field, int8_t v) {
     if (v == 0 || v == 1) field = v;
@@ -182,7 +190,7 @@ void load_settings() {
     size_t at = strings_offset;
     std::string path, dir;
     bool have_path = b.size() > at && get_string(b, at, path);
-    if (have_path && !path.empty() && path.size() <= 64) {
+    if (have_path && !path.empty() && path.size() <= 64 && plain_text(path)) {
         shell.current_file_path = path;
         edit_buffer = path;
         int name_at = resolve_path(0, 1);
@@ -192,7 +200,7 @@ void load_settings() {
         }
     }
     bool have_dir = have_path && get_string(b, at, dir);
-    if (have_dir && !dir.empty() && change_directory(dir)) {
+    if (have_dir && !dir.empty() && plain_text(dir) && change_directory(dir)) {
     } else {
         change_directory(shell.startup_dir);
     }
@@ -203,7 +211,8 @@ void load_settings() {
         for (int i = 0; i < shared_lines; ++i) {
             std::string text;
             if (!get_string(b, at, text)) break;
-            if (text.empty() || text.size() > static_cast<size_t>(max_entry_length)) continue;
+            if (text.empty() || text.size() > static_cast<size_t>(max_entry_length) || !plain_text(text))
+                continue;
             pos.cur_line = first_shared_line + i;
             store.cell_cursor = find_forward(store.cell_head);
             cell_store(text);

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "commands/worksheet_commands.h"
+#include "forms/position.h"
+#include "settings/settings.h"
+#include "shell/shell_state.h"
+#include "store/messages.h"
+#include "store/store.h"
+#include "support/driver.h"
+
+int choose_palette(int start);
+
+namespace {
+
+void put_cell(int form, int mult, int line, const char* text, int sub = 1) {
+    pos.cur_form = form;
+    pos.cur_multiple = mult;
+    pos.cur_line = line;
+    pos.cur_subline = sub;
+    store.cell_cursor = find_forward(store.cell_head);
+    cell_store(text);
+}
+
+// Links a cell at the tail without regard to order, as a damaged file would.
+void append_raw(int form, int mult, int line, int sub) {
+    Cell* c = new Cell;
+    c->form = form;
+    c->multiple = mult;
+    c->line = line;
+    c->subline = sub;
+    c->text = "x";
+    c->prev = store.cell_tail;
+    if (store.cell_tail) store.cell_tail->next = c;
+    else store.cell_head = c;
+    store.cell_tail = c;
+}
+
+std::vector<std::tuple<int, int, int, int>> keys_of_store() {
+    std::vector<std::tuple<int, int, int, int>> k;
+    for (Cell* c = store.cell_head; c; c = c->next) k.emplace_back(c->form, c->multiple, c->line, c->subline);
+    return k;
+}
+
+class WorksheetCommands : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(start_program(), 0); }
+    void TearDown() override { cell_free_all(); }
+};
+
+TEST_F(WorksheetCommands, StatusScreenAfterRestore) {
+    restore_defaults();
+    script_text(" ");
+    show_status();
+    EXPECT_EQ(shell.redraw_request, 3);
+    EXPECT_NE(screen_row(2).find(" memory available "), std::string::npos);
+    EXPECT_EQ(screen_row(5).substr(0, 64), "F7 & F8 Motion setting :      To next filled in form or multiple");
+    EXPECT_EQ(screen_row(6).substr(0, 42), "F9 Calculation setting :      Current Form");
+    EXPECT_EQ(screen_row(7).substr(0, 33), "Auto Calculation each entry : Off");
+    EXPECT_EQ(screen_row(8).substr(0, 37), "Type of Form to Print :       Overlay");
+    EXPECT_EQ(screen_row(9).substr(0, 37), "Printing mode :               Printer");
+    EXPECT_EQ(screen_row(11).substr(0, 32), "Printer Pause between Forms : ON");
+    EXPECT_EQ(screen_row(12).substr(0, 32), "Current page length :         66");
+    EXPECT_EQ(screen_row(13).substr(0, 40), "Laser Printer :               Not active");
+    EXPECT_EQ(screen_row(15).substr(0, 12), "Page 1     4");  // Form 1040's page 1 tab
+    settings.print_form_type = 0;
+    script_text(" ");
+    show_status();
+    EXPECT_EQ(screen_row(8).substr(30, 17), "Fill-in IRS Forms");
+}
+
+TEST_F(WorksheetCommands, PaletteMovesAroundTheGrid) {
+    struct Case {
+        int start;
+        std::vector<BiosKey> keys;
+        int result;
+    } cases[] = {
+        {5, {key_scan(scan_left), key_enter}, 117},
+        {120, {key_scan(scan_right), key_enter}, 8},
+        {0, {key_scan(scan_up), key_enter}, 127},
+        {127, {key_scan(scan_down), key_enter}, 0},
+        {40, {key_scan(scan_down), key_scan(scan_down), key_esc}, 40},
+        {40, {key_scan(scan_end), key_enter}, 127},
+    };
+    for (const Case& c : cases) {
+        for (BiosKey k : c.keys) script_key(k);
+        EXPECT_EQ(choose_palette(c.start), c.result) << c.start;
+    }
+}
+
+TEST_F(WorksheetCommands, ColourScreenStoresTheChosenAttribute) {
+    script_key(key_scan(scan_down));  // slot 1
+    script_key(key_enter);
+    script_key(key_scan(scan_right));  // 0x70 + 16 wraps to 0
+    script_key(key_enter);
+    script_key(key_esc);
+    choose_colours();
+    EXPECT_EQ(settings.colour_slots[1], 0);
+    EXPECT_EQ(settings.colour_slots[0], 15);
+}
+
+TEST_F(WorksheetCommands, EraseFormLeavesItsNeighbours) {
+    put_cell(1, 1, 5, "a");
+    put_cell(4, 1, 3, "b");
+    put_cell(4, 1, 9, "c");
+    put_cell(4, 2, 3, "d");
+    pos.cur_form = 4;
+    pos.cur_multiple = 1;
+    pos.cur_line = 1;
+    pos.cur_subline = 1;
+    find_form_anchor();
+    shell.redraw_request = 0;
+    erase_form();
+    EXPECT_EQ(shell.redraw_request, 2);
+    std::vector<std::tuple<int, int, int, int>> expected = {{1, 1, 5, 1}, {4, 2, 3, 1}};
+    EXPECT_EQ(keys_of_store(), expected);
+}
+
+TEST_F(WorksheetCommands, IntegrityCheckAndRestoreOverADisorderedStore) {
+    cell_free_all();
+    script_text(" ");
+    integrity_check();
+    EXPECT_EQ(screen_text(0, 1, 29), "No out of sequence data found");
+
+    append_raw(1, 1, 5, 1);
+    append_raw(1, 1, 5, 1);  // duplicate
+    append_raw(2, 1, 1, 1);
+    append_raw(1, 1, 9, 1);  // below the cell before it
+    append_raw(3, 1, 1, 1);
+    script_text(" ");
+    integrity_check();
+    EXPECT_EQ(screen_row(0).substr(0, 64),
+              "First item    1   1   5   1        Next item    1   1   5   1   ");
+    EXPECT_EQ(screen_row(1).substr(0, 49), "First item    2   1   1   1        Next item    1");
+    EXPECT_EQ(screen_row(22).substr(0, 31), "Press any key to return to menu");
+
+    pos.cur_form = 1;
+    pos.cur_multiple = 1;
+    pos.cur_line = 5;
+    shell.redraw_request = 0;
+    integrity_restore();
+    EXPECT_EQ(shell.redraw_request, 3);
+    std::vector<std::tuple<int, int, int, int>> expected = {{1, 1, 5, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}};
+    EXPECT_EQ(keys_of_store(), expected);
+    EXPECT_EQ(pos.cur_line, 5);
+    EXPECT_EQ(store.cell_cursor, store.cell_head);
+}
+
+TEST_F(WorksheetCommands, IntegrityListingPagesAfter21Pairs) {
+    cell_free_all();
+    for (int i = 0; i < 26; ++i) append_raw(1, 1, 100 - i, 1);  // 25 pairs
+    script_text("x");  // more
+    script_text(" ");  // back to the menu
+    integrity_check();
+    EXPECT_TRUE(headless.keys.empty());
+    EXPECT_EQ(screen_row(0).substr(22, 4), "79  ");  // pair 22 starts the fresh screen
+    EXPECT_EQ(screen_row(3).substr(22, 4), "76  ");  // pair 25
+    EXPECT_EQ(screen_row(4).substr(22, 4), "96  ");  // the old rows below are not cleared
+}
+
+}  // namespace
