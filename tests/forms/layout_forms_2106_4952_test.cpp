@@ -4,6 +4,20 @@
 // lines may carry an upper-case letter.
 #include "forms/layout_fixture.h"
 
+TEST(LayoutForms2106To4952, Form2106EmployeeBusinessExpenses) {
+    std::vector<NamedLine> named;
+    for (int typed : {12, 14, 16, 17, 23, 24, 36, 37, 56, 57, 59, 60, 69, 70, 98, 99, 100,
+                      101, 103, 104, 124, 125, 131, 132, 135, 136})
+        named.push_back({11, typed, "n"});
+    for (int computed : {10, 18, 19, 26, 27, 29, 32, 33, 38, 39, 41, 43, 44, 45, 46, 47, 49,
+                         62, 63, 72, 73, 74, 75, 90, 92, 94, 95, 96, 105, 106, 108, 109, 111,
+                         112, 114, 115, 126, 133})
+        named.push_back({11, computed, "p"});
+    named.push_back({11, 137, "t"});  // where line 29 is posted
+    expect_named_lines(named);
+    expect_detail_lines_exactly(11, {});
+}
+
 TEST(LayoutForms2106To4952, Form2119SaleOfResidence) {
     expect_named_lines({{12, 19, "by"}, {12, 29, "n"},  {12, 30, "n"},  {12, 31, "p"},
                         {12, 32, "n"},  {12, 35, "p"},  {12, 36, "by"}, {12, 44, "p"},
