@@ -193,7 +193,10 @@ void choose_item() {
     case 73: settings.pause_between_forms = 1; make_current(61); break;
 
     case 76: tab_alternate(); break;
-    case 77: tab_listing(); break;
+    case 77:
+        tab_listing();
+        if (shell.redraw_request == 3) repaint_under_menu();
+        break;
     case 78: case 83: case 88: make_current(53); break;
     case 79: tab_edit(0); break;
     case 80: tab_edit(2); break;
