@@ -50,3 +50,58 @@ TEST(LayoutForms6198To8615, Form6252InstallmentSaleLines) {
     }));
     expect_detail_lines_exactly(30, {});
 }
+
+TEST(LayoutForms6198To8615, Form8082DifferenceRows) {
+    std::vector<NamedLine> named;
+    for (int r = 0; r < 12; ++r) {
+        named.push_back({31, 35 + 6 * r, "n"});
+        named.push_back({31, 36 + 6 * r, "n"});
+        named.push_back({31, 37 + 6 * r, "p"});
+    }
+    expect_named_lines(named);
+    expect_detail_lines_exactly(31, {});
+}
+
+TEST(LayoutForms6198To8615, Form8582PassiveLossLines) {
+    expect_named_lines(joined({
+        lines_of(35, {5, 6, 9, 10, 15, 16, 19, 20, 31}, "n"),
+        lines_of(35, {51}, "yb"),
+        lines_of(35, {7, 11, 12, 17, 21, 22, 24, 27, 28, 32, 34, 35, 38}, "p"),
+        lines_of(35, {41, 42, 43, 44, 45, 46, 47, 48, 50}, "p"),
+    }));
+    expect_detail_lines_exactly(35, {});
+}
+
+TEST(LayoutForms6198To8615, Form8606IraBasisLines) {
+    expect_named_lines(joined({
+        lines_of(37, {8, 10, 12, 15, 17, 19, 23, 25}, "n"),
+        lines_of(37, {13, 18, 21, 26, 29, 30}, "p"),
+        lines_of(37, {27}, "rp"),
+    }));
+    expect_detail_lines_exactly(37, {});
+}
+
+TEST(LayoutForms6198To8615, Form8615ChildTaxLines) {
+    expect_named_lines(joined({
+        lines_of(38, {4, 5, 6, 7}, "yb"),
+        lines_of(38, {27, 28, 29, 45, 46, 47, 50, 52, 53}, "yb"),
+        lines_of(38, {13, 15, 22, 24, 35}, "n"),
+        lines_of(38, {30}, "np"),
+        lines_of(38, {17, 18, 19, 25, 37, 38, 40, 43, 48, 49, 54, 56}, "p"),
+        lines_of(38, {39}, "rp"),
+    }));
+    expect_detail_lines_exactly(38, {});
+}
+
+// The generic schedule's title lines head its attached pages; its three
+// lists hang on lines 11, 20-21 and 30-32, and the typed references post the
+// totals.
+TEST(LayoutForms6198To8615, GenericScheduleListsTitlesAndReferences) {
+    expect_named_lines(joined({
+        lines_of(40, {5, 7, 9, 14, 16, 18, 24, 26, 28}, "t"),
+        lines_of(40, {11, 20, 30}, "T"),
+        lines_of(40, {21, 31, 32}, "N"),
+        lines_of(40, {35, 36, 37}, "t"),
+    }));
+    expect_detail_lines_exactly(40, {11, 20, 21, 30, 31, 32});
+}
