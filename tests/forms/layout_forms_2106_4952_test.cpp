@@ -26,6 +26,21 @@ TEST(LayoutForms2106To4952, Form2119SaleOfResidence) {
     expect_detail_lines_exactly(12, {});
 }
 
+TEST(LayoutForms2106To4952, Form2210UnderpaymentOfEstimatedTax) {
+    // Lines 6 and 7 are copied from Form 1040 only when it has them.
+    std::vector<NamedLine> named{{13, 6, "t"}, {13, 7, "s"}};
+    for (int typed : {18, 22, 30, 43, 44, 45, 46, 95, 96, 97, 111, 112, 113, 127, 128, 129, 130})
+        named.push_back({13, typed, "n"});
+    for (int computed : {17,  19,  20,  21,  23,  24,  25,  27,  29,  31,  36,  37,  38,  39,
+                         48,  49,  50,  51,  52,  53,  55,  56,  57,  59,  60,  61,  62,  64,
+                         65,  66,  69,  70,  71,  72,  74,  75,  76,  77,  84,  85,  86,  87,
+                         101, 102, 103, 117, 118, 119, 133, 134, 135, 136, 141, 142, 144, 146,
+                         148, 151})
+        named.push_back({13, computed, "p"});
+    expect_named_lines(named);
+    expect_detail_lines_exactly(13, {});
+}
+
 TEST(LayoutForms2106To4952, Form2441CreditForChildCare) {
     expect_named_lines({{14, 3, "n"},  {14, 6, "n"},  {14, 7, "n"},  {14, 9, "n"},
                         {14, 11, "n"}, {14, 13, "p"}, {14, 16, "p"}, {14, 17, "p"},
