@@ -27,10 +27,9 @@ void position_cursor() {
 void store_entry(const char* text) {
     position_cursor();
     if (!cell_store(text)) return;
-    if (settings.auto_compute) {
-        compute_command(settings.f9_entire_return ? 1 : 0);
-        apply_redraw_request();
-    }
+    // Automatic computation (when set) runs with the F9 scope and asks for a
+    // repaint of the form, which shows the computed lines.
+    if (compute_after_entry()) apply_redraw_request();
 }
 
 // An entry that ended with a cursor key moves on with that key.

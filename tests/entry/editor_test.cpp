@@ -9,6 +9,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
+#include "shell/shell_state.h"
 #include "store/store.h"
 #include "support/driver.h"
 
@@ -294,6 +295,34 @@ TEST_F(Entry, CheckBoxTakesAnyText) {
     run_script();
     EXPECT_EQ(cell(7), "x");
     EXPECT_EQ(screen_text(value_col, 10, 3), "X  ");
+}
+
+TEST_F(Entry, AutomaticComputationFollowsAStoreOnly) {
+    press(down);
+    type("5");
+    press(up);
+    type("Smith");
+    press(key_enter);
+    run_script();
+    ASSERT_EQ(cell_count(), 2);
+
+    // Clearing a cell computes nothing.
+    settings.auto_compute = 1;
+    type("A");
+    press(key_backspace);
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(cell_count(), 1);
+
+    press(down);
+    type("250");
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(cell(2), "250");
+    EXPECT_GT(cell_count(), 1) << "no computed line was stored";
+    EXPECT_EQ(pos.cur_line, 2);
+    EXPECT_EQ(shell.redraw_request, 0);
+    EXPECT_EQ(screen_text(0, 1, 6), "2  250");  // status rows back after the repaint
 }
 
 // Prompts run the editor directly on their own field (row 2, column 10, width 12).
