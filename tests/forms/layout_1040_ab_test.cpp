@@ -56,10 +56,43 @@ TEST(LayoutForm1040AB, Form1040NamedLines) {
     expect_detail_lines_exactly(1, {86, 102, 103});
 }
 
+TEST(LayoutForm1040AB, ScheduleANamedLines) {
+    std::vector<NamedLine> named;
+    auto add = [&](std::vector<NamedLine> more) { named.insert(named.end(), more.begin(), more.end()); };
+    add(lines_of(2, {3, 4, 12, 13, 23, 27, 28, 43, 45, 46}, kTyped));
+    add(lines_of(2, {9, 10, 11, 17, 31, 32, 41, 50, 52, 53, 59}, kComputed));
+    // Totals of the detail schedules.
+    add(lines_of(2, {8, 16, 29, 30, 34, 38, 39, 40, 49, 57}, "N"));
+    // Value areas of schedule lines, which print the first detail rows.
+    add(lines_of(2, {6, 7, 15, 37, 48, 55, 56}, "TN"));
+    expect_named_lines(named);
+    expect_detail_lines_exactly(2, {6, 7, 8, 15, 16, 29, 30, 34, 37, 38, 39, 40, 48, 49, 55, 56, 57});
+}
+
+TEST(LayoutForm1040AB, ScheduleBNamedLines) {
+    std::vector<NamedLine> named;
+    auto add = [&](std::vector<NamedLine> more) { named.insert(named.end(), more.begin(), more.end()); };
+    add(lines_of(3, {8, 14, 15, 16, 17, 18}, kComputed));
+    add(lines_of(3, {4, 7, 13}, "N"));
+    // First columns of the row blocks: a row block prints "Schedule attached" there and
+    // the totals of its N and P columns, so the description column is no amount.
+    add(lines_of(3, {3, 6, 12}, "T"));
+    expect_named_lines(named);
+    expect_detail_lines_exactly(3, {3, 4, 6, 7, 12, 13});
+}
+
 TEST(LayoutForm1040AB, PrintedLinesKeepTheirRows) {
     const std::vector<RowShape> shapes = {
         // Form 1040: other income prints its detail row, then continues with line 103.
         {1, 102, false, 20}, {1, 103, true, 12},
+        // Schedule A schedule lines and the rows printed into the next line's value.
+        {2, 6, true, 25},    {2, 7, false, 25},  {2, 8, true, 10},
+        {2, 15, false, 25},  {2, 16, true, 10},  {2, 37, false, 25}, {2, 38, true, 10},
+        {2, 48, false, 25},  {2, 49, true, 10},  {2, 55, true, 25},  {2, 56, false, 25},
+        {2, 57, true, 10},
+        // Schedule B row blocks: a description column and an amount column per row.
+        {3, 3, false, 30},   {3, 4, true, 10},   {3, 6, false, 30},  {3, 7, true, 10},
+        {3, 12, false, 30},  {3, 13, true, 10},
     };
     for (const RowShape& s : shapes) {
         const LayoutLine* l = line_of(s.form, s.line);
