@@ -10,6 +10,7 @@
 
 #include "commands/menu.h"
 #include "detail/detail_editor.h"
+#include "files/directory.h"
 #include "forms/busy.h"
 #include "forms/layout.h"
 #include "forms/paint.h"
@@ -47,11 +48,6 @@ long long free_memory_now() {
     while (in >> name >> kb >> unit)
         if (name == "MemAvailable:") return kb * 1024;
     return 0;
-}
-
-std::string working_directory() {
-    char cwd[PATH_MAX];
-    return getcwd(cwd, sizeof cwd) ? cwd : "";
 }
 
 void status_line(int row, const std::string& text) {

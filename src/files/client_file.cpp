@@ -1,12 +1,270 @@
-// Placeholder until client files land.
+// Client data files: every cell of the return as one text line in key order, and
+// the File menu commands that read and write them.
 #include "files/client_file.h"
 
-void file_retrieve() {}
-void file_save() {}
-void file_list() {}
-void file_directory() {}
-void file_name() {}
-int write_client_file(const std::string&) { return 0; }
-int read_client_file(const std::string&) { return 0; }
-int check_file_name(const std::string&) { return 0; }
-int resolve_path(int, int) { return -1; }
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "commands/menu_state.h"
+#include "entry/editor.h"
+#include "files/directory.h"
+#include "forms/busy.h"
+#include "screen/fields.h"
+#include "screen/video_text.h"
+#include "settings/settings.h"
+#include "shell/shell_state.h"
+#include "store/messages.h"
+#include "store/store.h"
+
+FileState files;
+
+void reset_file_state() { files = FileState{}; }
+
+namespace {
+
+constexpr int path_width = 64;
+
+// Reads one text line of any length; false at the end of the file.
+bool read_text_line(std::FILE* f, std::string& line) {
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return any;
+}
+
+// A right-aligned decimal field: blanks, then digits to the end of the field.
+bool field_number(const std::string& line, size_t from, size_t len, int& value) {
+    size_t i = from, end = from + len;
+    while (i < end && line[i] == ' ') ++i;
+    if (i == end) return false;
+    value = 0;
+    for (; i < end; ++i) {
+        if (line[i] < '0' || line[i] > '9') return false;
+        value = value * 10 + (line[i] - '0');
+    }
+    return true;
+}
+
+// Parses a client file line into `c`; false for a line that is not one the
+// program writes (too short, a key that is not a number or out of range, a text
+// that is empty or too long).
+bool parse_cell_line(const std::string& line, Cell& c) {
+    if (line.size() < 11 || line.size() > static_cast<size_t>(10 + max_entry_length)) return false;
+    if (!field_number(line, 0, 2, c.form) || !field_number(line, 2, 2, c.multiple) ||
+        !field_number(line, 4, 3, c.line) || !field_number(line, 7, 3, c.subline))
+        return false;
+    if (c.form < 0 || c.form > 49 || c.multiple < 1 || c.multiple > 99 || c.line < 1 || c.subline < 1)
+        return false;
+    c.text = line.substr(10);
+    return true;
+}
+
+void show_progress(const char* what, const std::string& name) {
+    set_cursor(0, 1);
+    put_text(what, colour(slot_entry));
+    put_text(name, colour(slot_entry));
+    clear_to_eol(colour(slot_entry));
+}
+
+void report(int code, const std::string& detail) {
+    message_code = code;
+    show_message(detail);
+}
+
+// The prompt shared by the File commands: returns the entry, or null when the
+// preparer pressed Esc or left it empty.
+const char* file_prompt(const char* prompt, const std::string& offered, int width) {
+    set_cursor(0, 2);
+    put_text(prompt, colour(slot_data_hi));
+    clear_to_eol(colour(slot_data_hi));
+    message_code = 0;
+    edit_buffer = offered;
+    return edit_prompt(width, 0, 1, 't');
+}
+
+std::string joined(const std::string& dir, const std::string& name) {
+    if (!dir.empty() && dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+bool has_path_part(const std::string& text) {
+    return text.find('/') != std::string::npos || text.find('\\') != std::string::npos ||
+           (text.size() >= 2 && text[1] == ':');
+}
+
+// Retrieve and Save share every step but the file operation.
+void retrieve_or_save(bool retrieve) {
+    const char* entry = file_prompt(retrieve ? "Enter name of file to retrieve."
+                                             : "Enter name of file to save. ",
+                                    shell.current_file_path, path_width);
+    if (!entry) return;
+    std::string typed = entry;
+    shell.current_file_path = typed;
+    std::string back = working_directory();
+    int name_at = resolve_path(0, 0);
+    if (name_at >= 0) {
+        std::string name = edit_buffer.substr(name_at);
+        if (!check_file_name(name)) {
+            report(96, edit_buffer);
+        } else {
+            shell.client_name = name;
+            shell.current_file_path =
+                has_path_part(typed) || name_at > 0 ? edit_buffer : joined(working_directory(), name);
+            if (retrieve) {
+                int rc = read_client_file(name);
+                menu_state.done = 1;
+                // The return was replaced (or emptied by a failure part way), so the
+                // worksheet is shown again from the first form.
+                if (rc != 0) {
+                    shell.redraw_request = 1;
+                    shell.detail_close_requested = 1;
+                }
+            } else {
+                write_client_file(name);
+                menu_state.done = 1;
+            }
+        }
+    }
+    change_directory(back);
+}
+
+}  // namespace
+
+int check_file_name(const std::string& text) {
+    if (text.empty() || text.size() >= 13) return 0;
+    int dots = 0;
+    size_t dot_at = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                  ch == '-' || ch == '.' || ch == '_';
+        if (!ok) return 0;
+        if (ch == '.') {
+            ++dots;
+            dot_at = i;
+        }
+    }
+    if (dots > 1) return 0;
+    if (dots == 0) return text.size() <= 8 ? 1 : 0;
+    if (dot_at == 0 || dot_at > 8) return 0;
+    if (text.size() - dot_at - 1 > 3) return 0;
+    return 1;
+}
+
+int write_cells_to(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return 1;
+    bool ok = true;
+    for (Cell* c = store.cell_head; c && ok; c = c->next)
+        ok = std::fprintf(f, "%2i%2i%3i%3i%s\r\n", c->form, c->multiple, c->line, c->subline,
+                          c->text.c_str()) > 0;
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : 2;
+}
+
+int write_client_file(const std::string& name) {
+    // The return goes to a new file beside the old one, which it replaces only
+    // when every line was written: a full disk or a refused write keeps the old.
+    std::string temp = name + ".ledgra-new";
+    std::FILE* probe = std::fopen(temp.c_str(), "wb");
+    if (!probe) {
+        report(1, name);
+        return 0;
+    }
+    std::fclose(probe);
+    show_busy();
+    show_progress("Saving client data to ", name);
+    int rc = write_cells_to(temp);
+    if (rc == 0 && std::rename(temp.c_str(), name.c_str()) != 0) rc = 3;
+    clear_busy();
+    if (rc != 0) {
+        std::remove(temp.c_str());
+        report(rc == 3 ? 6 : 35, name);
+        return 0;
+    }
+    return 1;
+}
+
+int read_client_file(const std::string& name) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f) {
+        report(1, name);
+        return 0;
+    }
+    cell_free_all();
+    show_busy();
+    show_progress("reading client data from ", name);
+    std::string line;
+    int skipped = 0;
+    Cell parsed;
+    while (read_text_line(f, line)) {
+        if (!parse_cell_line(line, parsed)) {
+            ++skipped;
+            continue;
+        }
+        Cell* c = new (std::nothrow) Cell(parsed);
+        if (!c) {
+            std::fclose(f);
+            report(51, name);
+            cell_free_all();
+            return 3;
+        }
+        c->next = nullptr;
+        c->prev = store.cell_tail;
+        if (store.cell_tail) store.cell_tail->next = c;
+        else store.cell_head = c;
+        store.cell_tail = c;
+    }
+    std::fclose(f);
+    store.cell_cursor = nullptr;
+    store.form_anchor = nullptr;
+    clear_busy();
+    if (skipped) {
+        // Lines that are not cells are left out; the rest of the return is loaded.
+        report(16, name);
+        return 2;
+    }
+    return 1;
+}
+
+void file_retrieve() { retrieve_or_save(true); }
+
+void file_save() { retrieve_or_save(false); }
+
+void file_list() {
+    const char* entry =
+        file_prompt("Enter path and or filename including wildcard charactors", files.list_pattern, path_width);
+    if (!entry) return;
+    files.list_pattern = entry;
+    std::string back = working_directory();
+    resolve_path(1, 0);
+    change_directory(back);
+}
+
+void file_directory() {
+    if (!file_prompt("Change the current directory.", working_directory(), path_width)) return;
+    resolve_path(0, 1);
+    shell.current_dir = working_directory();
+}
+
+void file_name() {
+    const char* entry = file_prompt("Enter client name. ", shell.client_name, 12);
+    if (!entry) return;
+    std::string name = entry;
+    if (!check_file_name(name)) {
+        report(96, name);
+        return;
+    }
+    shell.client_name = name;
+    shell.current_file_path = joined(working_directory(), name);
+    set_cursor(0, 0);
+    put_left(shell.client_name, colour(slot_heading), 12);
+}

@@ -5,3 +5,5 @@ Backend* backend = nullptr;
 void platform_present() {
     if (backend) backend->present();
 }
+
+void (*terminate_hook)() = nullptr;

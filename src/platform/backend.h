@@ -31,3 +31,7 @@ Backend* terminal_backend();
 Backend* headless_backend();
 
 void platform_present();
+
+// Called when the terminal goes away or the program is told to end, before the
+// terminal is restored and the program exits; saves what must not be lost.
+extern void (*terminate_hook)();

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -111,12 +112,41 @@ void t_present() {
     refresh();
 }
 
+void t_shutdown();
+
+volatile std::sig_atomic_t terminate_signal = 0;
+int dead_reads = 0;  // reads that failed at once: the terminal has gone away
+
+void on_terminate(int sig) { terminate_signal = sig; }
+
+void terminate_now() {
+    if (terminate_hook) terminate_hook();
+    t_shutdown();
+    std::_Exit(0);
+}
+
 int t_poll_key(BiosKey& key, int timeout_ms) {
     for (;;) {
-        timeout(timeout_ms);
+        if (terminate_signal) terminate_now();
+        // A wait without end is made of short waits so that a hang-up or a
+        // termination request is noticed.
+        int wait = timeout_ms < 0 ? 200 : timeout_ms;
+        timeout(wait);
         wint_t wc;
+        auto before = std::chrono::steady_clock::now();
         int rc = get_wch(&wc);
-        if (rc == ERR) return 0;
+        if (rc == ERR) {
+            if (terminate_signal) terminate_now();
+            auto spent = std::chrono::steady_clock::now() - before;
+            if (wait > 0 && spent < std::chrono::milliseconds(wait / 4)) {
+                if (++dead_reads > 50) terminate_now();
+            } else {
+                dead_reads = 0;
+            }
+            if (timeout_ms < 0) continue;
+            return 0;
+        }
+        dead_reads = 0;
         if (rc == KEY_CODE_YES) {
             int code = static_cast<int>(wc);
             if (code == KEY_RESIZE) {
@@ -201,7 +231,11 @@ Backend* terminal_backend() {
     if (!initscr()) return nullptr;
     started = true;
     std::atexit(t_shutdown);
-    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) std::signal(s, on_signal);
+    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) std::signal(s, on_signal);
+    struct sigaction sa {};
+    sa.sa_handler = on_terminate;
+    sigemptyset(&sa.sa_mask);
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(s, &sa, nullptr);
     raw();
     noecho();
     nonl();

@@ -30,11 +30,6 @@ constexpr int shared_lines = 6;
 // Inclusive range a tab of each kind may hold.
 constexpr int tab_limit[tab_kinds] = {20, 20, 120, 120, 20, 20, 120, 120};
 
-std::string working_directory() {
-    char cwd[PATH_MAX];
-    return getcwd(cwd, sizeof cwd) ? cwd : "";
-}
-
 void put_word(std::vector<uint8_t>& b, size_t at, int v) {
     b[at] = static_cast<uint8_t>(v & 0xFF);
     b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);

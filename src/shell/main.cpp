@@ -1,10 +1,14 @@
 // Ledgra: a 1987 US federal income tax return on an 80 x 25 text screen.
 #include <cstdio>
 
+#include "files/client_file.h"
 #include "platform/backend.h"
 #include "shell/program.h"
 
 int main() {
+    // Nothing typed is lost when the terminal goes away: the return is written to
+    // the recovery file first.
+    terminate_hook = [] { write_recovery_file(); };
     backend = terminal_backend();
     if (!backend) {
         std::fputs("ledgra: needs an interactive terminal\n", stderr);
