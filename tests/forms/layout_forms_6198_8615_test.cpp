@@ -105,3 +105,15 @@ TEST(LayoutForms6198To8615, GenericScheduleListsTitlesAndReferences) {
     }));
     expect_detail_lines_exactly(40, {11, 20, 21, 30, 31, 32});
 }
+
+TEST(LayoutForms6198To8615, Form8598MortgageInterestLines) {
+    expect_named_lines(joined({
+        lines_of(36, {5, 7, 9, 17, 33, 34, 35, 42, 43, 44, 57, 58, 59, 78, 79, 80}, "n"),
+        lines_of(36, {29}, "ybt"),
+        lines_of(36, {30, 31, 32}, "t"),
+        lines_of(36, {10, 22, 25, 37, 38, 39, 47, 48, 49, 50, 51, 52, 53, 54, 63}, "p"),
+        lines_of(36, {66, 67, 70, 71, 73, 74, 75, 91, 92, 93, 95, 96, 97, 99, 102}, "p"),
+        lines_of(36, {19, 87, 88, 89}, "rp"),
+    }));
+    expect_detail_lines_exactly(36, {});
+}
