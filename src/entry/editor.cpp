@@ -234,7 +234,11 @@ const char* edit_new(int width, int col, int row, char format) {
     edit_buffer.clear();
     if (keys.last_char >= 32 && keys.last_char <= 125) {
         edit_buffer.push_back(static_cast<char>(keys.last_char));
-        f.position = 1 < width ? 1 : width - 1;
+        f.position = 1;
+        if (f.position >= width) {
+            f.position = width - 1;
+            f.held = true;
+        }
     } else {
         beep();
     }
