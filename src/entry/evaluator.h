@@ -5,5 +5,5 @@
 
 // Evaluates `text`. Returns 0 and sets `value` on success; otherwise returns the
 // position of the first error (1-based for most errors; an empty text, or one that
-// starts with no token, gives 1) and leaves `value` unspecified.
+// starts with no token, gives 1) and sets `value` to 0.
 int evaluate(std::string_view text, double& value);
