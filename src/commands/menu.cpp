@@ -39,16 +39,6 @@ void close_menu_quietly() {
 
 void make_current(int item) { menu_state.current_item = item; }
 
-// Repaints what lies under the menu after a command changed colours or wrote over
-// the window. The detail editor repaints its own grid once the menu has closed.
-void repaint_under_menu() {
-    if (shell.in_detail_editor) {
-        if (!shell.redraw_request) shell.redraw_request = 3;
-    } else {
-        repaint_in_place();
-    }
-}
-
 void report(int code, const char* detail) {
     message_code = code;
     show_message(detail);
@@ -81,6 +71,16 @@ void travel_key(void (*travel)()) {
 char upper(uint8_t c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); }
 
 }  // namespace
+
+void repaint_under_menu() {
+    if (shell.in_detail_editor) {
+        // The grid rows now; its headings and frame once the menu has closed.
+        detail_paint_rows();
+        if (!shell.redraw_request) shell.redraw_request = 3;
+    } else {
+        repaint_in_place();
+    }
+}
 
 void show_menu() {
     set_menu_bounds();

@@ -14,3 +14,6 @@ void choose_item();
 // Esc: the parent of the menu on show becomes current; from the top level the
 // menu closes.
 void go_to_parent();
+// Repaints the worksheet (or the open detail schedule) under the menu after a
+// command wrote over it.
+void repaint_under_menu();

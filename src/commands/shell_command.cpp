@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "commands/menu.h"
 #include "commands/menu_state.h"
 #include "forms/paint.h"
 #include "platform/backend.h"
@@ -77,12 +78,7 @@ void run_shell() {
     clear_screen(attr);
     menu_state.current_item = 8;
     paint_frame();
-    if (shell.in_detail_editor) {
-        // The detail editor repaints its grid once the menu has closed.
-        if (!shell.redraw_request) shell.redraw_request = 3;
-    } else {
-        repaint_in_place();
-    }
+    repaint_under_menu();
 }
 
 void quit_program() {

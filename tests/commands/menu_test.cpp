@@ -441,3 +441,42 @@ TEST_F(MenuActions, TabListing) {
 }
 
 }  // namespace
+
+namespace {
+
+using MenuCommands = MenuTest;
+
+TEST_F(MenuCommands, WorksheetAndDefaultsItems) {
+    // Status waits for a key, then the menu closes.
+    EXPECT_EQ(run_keys({"/", "W", "S", " "}), 0);
+    EXPECT_EQ(menu_state.done, 1);
+
+    // Integrity check of an empty return reports message 68 and stays on Check.
+    ASSERT_EQ(start_program(), 0);
+    EXPECT_EQ(run_keys({"/", "W", "I", "C"}), 0);
+    EXPECT_EQ(screen_text(0, 1, 29), "No out of sequence data found");
+    ASSERT_EQ(start_program(), 0);
+    EXPECT_EQ(run_keys({"/", "W", "I", "C", " "}), 0);
+    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.current_item, 37);
+
+    // Leaving the colour screen shows the worksheet under the menu again.
+    ASSERT_EQ(start_program(), 0);
+    std::string bottom = screen_row(24);
+    EXPECT_EQ(run_keys({"/", "W", "C", key_esc}), 0);
+    EXPECT_EQ(menu_state.current_item, 17);
+    EXPECT_EQ(screen_row(24), bottom);
+    EXPECT_NE(screen_text(0, 4, 1), "\xDA");  // the colour screen's box is gone
+
+    // Restore brings the built-in settings back and returns to Defaults.
+    ASSERT_EQ(start_program(), 0);
+    settings.travel_mode = 1;
+    settings.auto_compute = 1;
+    EXPECT_EQ(run_keys({"/", "W", "D", "R"}), 0);
+    EXPECT_EQ(settings.travel_mode, 0);
+    EXPECT_EQ(settings.auto_compute, 0);
+    EXPECT_EQ(menu_state.current_item, 19);
+    EXPECT_EQ(menu_state.done, 0);
+}
+
+}  // namespace
