@@ -82,6 +82,7 @@ int program_startup() {
     select_video_buffer();
     shell.decimal_places = 0;
     message_code = 0;
+    reset_detail_editor();  // no remembered grid position yet
     char cwd[PATH_MAX];
     shell.startup_dir = getcwd(cwd, sizeof cwd) ? cwd : ".";
     shell.current_dir = shell.startup_dir;
