@@ -84,6 +84,23 @@ TEST(LayoutForms2106To4952, Form4255RecaptureOfInvestmentCredit) {
     expect_detail_lines_exactly(19, {});
 }
 
+TEST(LayoutForms2106To4952, Form4684CasualtiesAndThefts) {
+    // Four property columns a to d in sections A and B, then the summaries.
+    std::vector<NamedLine> named;
+    for (int k = 0; k < 4; ++k) {
+        for (int typed : {11, 15, 27, 32, 79, 83, 95, 99}) named.push_back({21, typed + k, "n"});
+        for (int computed : {22, 37, 42, 47, 91, 103, 107, 111})
+            named.push_back({21, computed + k, "p"});
+    }
+    for (int typed : {122, 123, 124, 126, 127, 128, 137, 139, 140, 141, 143, 144, 145})
+        named.push_back({21, typed, "n"});
+    for (int computed : {52, 54, 56, 57, 58, 61, 62, 63, 66, 115, 129, 130, 131, 133, 135, 146,
+                         147, 148, 149, 152, 153, 155})
+        named.push_back({21, computed, "p"});
+    expect_named_lines(named);
+    expect_detail_lines_exactly(21, {});
+}
+
 TEST(LayoutForms2106To4952, Form4868Extension) {
     // Lines 2, 3, 5, 6 and 8 are copied from Form 1040 only when it has them,
     // so they stay typeable.
