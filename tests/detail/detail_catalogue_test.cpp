@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "detail/detail_catalogue.h"
+#include "forms/layout.h"
 #include "forms/position.h"
 
 namespace {
@@ -150,6 +151,18 @@ TEST_F(DetailCatalogue, RangeEdges) {
     EXPECT_EQ(lookup(7, 71), 1);
     EXPECT_EQ(lookup(20, 119), 0);
     EXPECT_EQ(lookup(21, 9), 0);  // a form without schedules
+}
+
+// The supplied layout marks a value line with an upper-case letter only where the
+// catalogue has a schedule for it.
+TEST_F(DetailCatalogue, EveryMarkedLineOfTheLayoutHasASchedule) {
+    free_layout_lines();
+    ASSERT_EQ(read_layout_lines(LEDGRA_LAYOUT_FILE), 0);
+    for (const LayoutLine* l = layout.layout_head; l; l = l->next)
+        if (l->value_width > 0 && l->format >= 'A' && l->format <= 'Z') {
+            EXPECT_EQ(lookup(l->form, l->line), 1) << "form " << l->form << " line " << l->line;
+        }
+    free_layout_lines();
 }
 
 }  // namespace
