@@ -2,6 +2,8 @@
 // action of every item.
 #include "commands/menu.h"
 
+#include <string_view>
+
 #include "commands/menu_state.h"
 #include "commands/menu_tabs.h"
 #include "commands/menu_tree.h"
@@ -54,7 +56,8 @@ void set_menu_bounds() {
 // Column of an item in the bar: the names before it, each with two blanks.
 int item_column(int item) {
     int col = 0;
-    for (int i = menu_state.first_item; i < item; ++i) col += static_cast<int>(std::string_view(menu_items[i].name).size()) + 2;
+    for (int i = menu_state.first_item; i < item; ++i)
+        col += static_cast<int>(std::string_view(menu_items[i].name).size()) + 2;
     return col;
 }
 
@@ -83,8 +86,9 @@ void repaint_under_menu() {
 }
 
 void show_menu() {
-    set_menu_bounds();
     int item = menu_state.current_item;
+    if (menu_of_item(item) < 0) return;
+    set_menu_bounds();
     int hi = colour(slot_data_hi), bar = colour(slot_entry);
     set_cursor(0, 2);
     put_text(field_left(menu_help(item), 80), hi);
