@@ -117,3 +117,12 @@ TEST(LayoutForms6198To8615, Form8598MortgageInterestLines) {
     }));
     expect_detail_lines_exactly(36, {});
 }
+
+// Forms 8271, 8275 and 8283 hold only what the preparer types: no line of
+// them may claim a detail schedule.
+TEST(LayoutForms6198To8615, TypedOnlyFormsCarryNoDetailSchedule) {
+    for (int form : {32, 33, 34}) {
+        SCOPED_TRACE("form " + std::to_string(form));
+        expect_detail_lines_exactly(form, {});
+    }
+}
