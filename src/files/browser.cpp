@@ -94,8 +94,7 @@ void read_entries(const std::string& pattern) {
         struct stat st;
         if (stat(full.c_str(), &st) != 0) continue;
         bool dir = S_ISDIR(st.st_mode);
-        // Directories are always listed so that the browser can move between them.
-        if (!dir && !wildcard_match(pattern, full)) continue;
+        if (!wildcard_match(pattern, full)) continue;
         Entry en;
         en.attribute = dir ? attr_directory : 0x20;
         en.date = dos_date_of(st.st_mtime);

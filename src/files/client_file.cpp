@@ -23,7 +23,9 @@ void reset_file_state() { files = FileState{}; }
 
 namespace {
 
-constexpr int path_width = 64;
+// Paths here are often longer than the 64 characters of a DOS path, so the path
+// prompts take the whole data entry row.
+constexpr int path_width = 77;
 
 // Reads one text line of any length; false at the end of the file.
 bool read_text_line(std::FILE* f, std::string& line) {

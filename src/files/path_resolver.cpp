@@ -21,13 +21,12 @@ int resolve_path(int list, int no_browse) {
     bool has_wildcard = wildcard != std::string::npos;
     bool has_dot = t.find('.') != std::string::npos;
 
+    // A bare drive is the current directory: browse all of it.
     if (drive && t.size() == 2) {
-        t += "/";
-        if (!no_browse) {
-            wildcard = t.size();
-            t += "*.*";
-            has_wildcard = true;
-        }
+        if (no_browse) return 2;
+        t += "*.*";
+        if (browse_directory(2) < 0) return -1;
+        return 2;
     }
     size_t start = drive ? 2 : 0;  // where the path proper begins
     int name_at = static_cast<int>(start);

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "entry/editor.h"
+#include "files/browser.h"
+#include "files/client_file.h"
+#include "files/directory.h"
+#include "forms/position.h"
+#include "settings/settings.h"
+#include "shell/shell_state.h"
+#include "store/messages.h"
+#include "store/store.h"
+#include "support/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void spit(const fs::path& p, const std::string& s) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << s;
+}
+
+void put_cell(int form, int mult, int line, int sub, const std::string& text) {
+    pos.cur_form = form;
+    pos.cur_multiple = mult;
+    pos.cur_line = line;
+    pos.cur_subline = sub;
+    store.cell_cursor = find_forward(store.cell_head);
+    cell_store(text);
+}
+
+std::vector<std::string> store_lines() {
+    std::vector<std::string> v;
+    for (Cell* c = store.cell_head; c; c = c->next)
+        v.push_back(std::to_string(c->form) + "/" + std::to_string(c->multiple) + "/" +
+                    std::to_string(c->line) + "/" + std::to_string(c->subline) + "=" + c->text);
+    return v;
+}
+
+class ClientFiles : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        ASSERT_EQ(start_program(), 0);
+        dir = fs::path(shell.startup_dir) / "files";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sub");
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(shell.startup_dir);
+        fs::remove_all(dir);
+        cell_free_all();
+    }
+};
+
+TEST_F(ClientFiles, FormatAndRoundTrips) {
+    ASSERT_EQ(write_client_file("empty"), 1);
+    EXPECT_EQ(slurp("empty"), "");
+    put_cell(1, 1, 5, 1, "123");
+    ASSERT_EQ(write_client_file("one"), 1);
+    EXPECT_EQ(slurp("one"), " 1 1  5  1123\r\n");
+    ASSERT_EQ(read_client_file("empty"), 1);
+    EXPECT_EQ(store.cell_head, nullptr);
+
+    std::string long_text(77, 'z');
+    put_cell(1, 1, 5, 1, "  42 leading blanks");
+    put_cell(2, 1, 1, 1, "007");
+    put_cell(40, 99, 999, 100, long_text);
+    put_cell(20, 12, 380, 99, "x");
+    put_cell(6, 3, 207, 1, "text with | and , and \"");
+    std::vector<std::string> before = store_lines();
+    ASSERT_EQ(write_client_file("client"), 1);
+    cell_free_all();
+    ASSERT_EQ(read_client_file("client"), 1);
+    EXPECT_EQ(store_lines(), before);
+    EXPECT_EQ(message_code, 0);
+}
+
+TEST_F(ClientFiles, ReaderAcceptsLineEndingsAndSkipsMalformedLines) {
+    spit("lf", " 1 1  5  1100\n 2 1  3  1200");  // bare LF and no final ending
+    ASSERT_EQ(read_client_file("lf"), 1);
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=100", "2/1/3/1=200"}));
+
+    std::string long_line = " 1 1  7  1" + std::string(110, 'q');
+    spit("bad",
+         " 1 1  5  1100\r\n"
+         "short\r\n"
+         " x 1  6  1bad key\r\n"
+         " 1 0  6  1multiple zero\r\n" +
+             long_line + "\r\n"
+                         "\r\n"
+                         " 1 1  8  1kept\r\n");
+    script_text(" ");
+    ASSERT_EQ(read_client_file("bad"), 2);
+    EXPECT_TRUE(headless.keys.empty());  // one message, acknowledged once
+    EXPECT_EQ(screen_text(0, 1, 24), "Error in numeric format.");
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=100", "1/1/8/1=kept"}));
+}
+
+TEST_F(ClientFiles, MissingFileLeavesTheReturnAlone) {
+    put_cell(1, 1, 5, 1, "keep");
+    script_text(" ");
+    EXPECT_EQ(read_client_file("nothere"), 0);
+    EXPECT_EQ(screen_text(0, 1, 20), "File does not exist.");
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=keep"}));
+}
+
+TEST_F(ClientFiles, AFailedSaveKeepsThePreviousFile) {
+    put_cell(1, 1, 5, 1, "first");
+    ASSERT_EQ(write_client_file("client"), 1);
+    std::string before = slurp("client");
+    fs::create_directory("client.ledgra-new");  // the new file cannot be created
+    put_cell(1, 1, 5, 1, "second");
+    script_text(" ");
+    EXPECT_EQ(write_client_file("client"), 0);
+    EXPECT_EQ(slurp("client"), before);
+    fs::remove("client.ledgra-new");
+    // A device that is full: the writer notices the short write.
+    EXPECT_EQ(write_cells_to("/dev/full"), 2);
+}
+
+TEST_F(ClientFiles, FileNames) {
+    struct Case {
+        const char* name;
+        int ok;
+    } cases[] = {
+        {"client", 1},      {"abcde.12", 1},  {"ABCDEFGH.TXT", 1}, {"a-b_c", 1},
+        {"abcdefghijk", 0}, {"abcd.12345", 0}, {"", 0},          {".dat", 0},
+        {"a.b.c", 0},       {"abcdefghi.t", 0}, {"sp ace", 0},   {"abcdefgh.txtx", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(check_file_name(c.name), c.ok) << c.name;
+}
+
+TEST_F(ClientFiles, PathResolver) {
+    struct Case {
+        const char* text;
+        int list, no_browse;
+        int name_at;
+        const char* buffer_after;
+        const char* dir_after;  // relative to the test directory
+    } cases[] = {
+        {"client", 0, 0, 0, "client", ""},
+        {"sub/client.dat", 0, 0, 4, "sub/client.dat", "sub"},
+        {"sub\\client.dat", 0, 0, 4, "sub/client.dat", "sub"},
+        {"sub", 0, 1, 0, "sub", ""},  // a bare directory name is a file name
+        {"sub/newfile", 0, 1, 4, "sub/newfile", "sub"},
+        {"A:", 0, 1, 2, "A:", ""},
+        {"./client", 0, 1, 2, "./client", ""},
+        {"A:client", 0, 1, 2, "A:client", ""},
+        {"nodir/x.dat", 0, 1, -1, "nodir/x.dat", ""},
+        {"s*/x.dat", 0, 1, -1, "s*/x.dat", ""},
+        {"", 0, 1, -1, "", ""},
+    };
+    for (const Case& c : cases) {
+        fs::current_path(dir);
+        edit_buffer = c.text;
+        EXPECT_EQ(resolve_path(c.list, c.no_browse), c.name_at) << c.text;
+        EXPECT_EQ(edit_buffer, c.buffer_after) << c.text;
+        EXPECT_EQ(fs::current_path(), (dir / c.dir_after).lexically_normal().string().back() == '/'
+                                          ? (dir / c.dir_after).parent_path()
+                                          : (dir / c.dir_after).lexically_normal())
+            << c.text;
+    }
+    // A directory given whole is entered and offered as all its files.
+    edit_buffer = (dir / "sub").string();
+    EXPECT_EQ(resolve_path(0, 1), static_cast<int>((dir / "sub").string().size()) + 1);
+    EXPECT_EQ(edit_buffer, (dir / "sub").string() + "/*.*");
+    EXPECT_EQ(fs::current_path(), dir / "sub");
+    // A drive with an absolute path names the directory from the root.
+    edit_buffer = "C:" + (dir / "sub" / "x.dat").string();
+    EXPECT_GT(resolve_path(0, 1), 0);
+    EXPECT_EQ(fs::current_path(), dir / "sub");
+}
+
+TEST_F(ClientFiles, WildcardsMatchLikeEightThreeNames) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        int match;
+    } cases[] = {
+        {"*.*", "client", 1},   {"*.*", "a.dat", 1},     {"*", "client", 1},  {"*", "a.dat", 0},
+        {"*.dat", "a.DAT", 1},  {"c?ient", "client", 1}, {"client?", "client", 1},
+        {"??", "abc", 0},       {"a*.t?t", "abc.txt", 1}, {"*.t", "a.txt", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    unsigned date = dos_date_of(0), time = dos_time_of(0);
+    EXPECT_EQ(date >> 9, 0u);  // before 1980 is shown as 1980
+    EXPECT_LT(time, 24u * 2048u);
+}
+
+class Browser : public ClientFiles {
+protected:
+    static void make(const std::string& name, long long mtime) {
+        if (!fs::is_directory(name)) spit(name, "x");
+        struct utimbuf t{static_cast<time_t>(mtime), static_cast<time_t>(mtime)};
+        utime(name.c_str(), &t);
+    }
+};
+
+TEST_F(Browser, ListsChoosesAndSorts) {
+    make("b.dat", 560000000);
+    make("a.txt", 570000000);  // the newest
+    make("noext", 550000000);
+    for (const char* d : {".", "..", "sub"}) make(d, 500000000);
+    // By name: ".", "..", a.txt, b.dat, noext, sub.
+    edit_buffer = "*.*";
+    press(key_scan(scan_down), 5);
+    press(key_scan(scan_up));
+    press(key_enter);
+    EXPECT_EQ(browse_directory(0), 0);
+    EXPECT_EQ(edit_buffer, "noext");  // no dot for a file without extension
+    EXPECT_EQ(message_code, 0);
+
+    edit_buffer = "*.*";
+    press(key_f(10));  // by date: newest first
+    press(key_enter);
+    EXPECT_EQ(browse_directory(0), 0);
+    EXPECT_EQ(edit_buffer, "a.txt");
+
+    edit_buffer = "x/*.*";
+    press(key_f(9));  // by extension: "", "", "", dat, txt ...
+    press(key_scan(scan_ctrl_end));
+    press(key_enter);
+    EXPECT_EQ(browse_directory(2), 2);
+    EXPECT_EQ(edit_buffer, "x/a.txt");
+
+    edit_buffer = "*.*";
+    press(key_char(' '));
+    press(key_esc);
+    EXPECT_EQ(browse_directory(0), -1);
+    EXPECT_EQ(message_code, 1);
+
+    edit_buffer = "nomatch";
+    EXPECT_EQ(browse_directory(0), -1);
+    EXPECT_EQ(message_code, 2);
+}
+
+TEST_F(Browser, WindowRowsAndEnteringDirectories) {
+    make("one.dat", 560000000);
+    make("two.dat", 560000000);
+    make("sub/inner.dat", 560000000);
+    // ".", "..", one.dat, sub, two.dat: five entries, rows 4 to 8, the legend on 9.
+    edit_buffer = "*.*";
+    press(key_scan(scan_down), 2);
+    press(key_char(' '));  // marked: drawn in the marked colour once the highlight moves
+    press(key_scan(scan_down));
+    EXPECT_THROW(browse_directory(0), ScriptExhausted);  // look at the open browser
+    EXPECT_EQ(screen_text(0, 3, 9), " Name   5");
+    EXPECT_EQ(screen_text(0, 9, 9), " 6 Mark  ");
+    EXPECT_EQ(screen_text(1, 6, 3), "one");
+    EXPECT_EQ(screen_text(10, 6, 11), "dat       1");
+    EXPECT_EQ(screen_text(10, 7, 11), "<DIR>     0");
+    EXPECT_EQ(screen_text(38, 5, 1), "\xB3");
+    EXPECT_EQ(screen_attr(1, 6), colour(slot_marked));
+    EXPECT_EQ(screen_attr(1, 7), colour(slot_data_hi));
+
+    // Enter on "sub" goes down into it and lists it again with the same pattern.
+    edit_buffer = "*.*";
+    press(key_scan(scan_down), 3);
+    press(key_enter);
+    press(key_scan(scan_down), 2);  // ".", "..", inner.dat
+    press(key_enter);
+    EXPECT_EQ(browse_directory(0), 0);
+    EXPECT_EQ(edit_buffer, "inner.dat");
+    EXPECT_EQ(fs::current_path(), dir / "sub");
+
+    // ".." goes back up.
+    edit_buffer = "*.*";
+    press(key_scan(scan_down));
+    press(key_enter);
+    press(key_scan(scan_down), 2);
+    press(key_enter);
+    EXPECT_EQ(browse_directory(0), 0);
+    EXPECT_EQ(edit_buffer, "one.dat");
+    EXPECT_EQ(fs::current_path(), dir);
+}
+
+TEST_F(Browser, PagingOverTwentySixEntries) {
+    for (int i = 10; i < 33; ++i) make("t" + std::to_string(i) + ".dat", 560000000);
+    // ".", "..", sub and 23 files: 26 entries, a full window, the legend on row 24.
+    edit_buffer = "*.*";
+    press(key_scan(scan_pgdn), 2);  // the last page ends on the last entry
+    EXPECT_THROW(browse_directory(0), ScriptExhausted);
+    EXPECT_EQ(screen_text(0, 3, 9), " Name  26");
+    EXPECT_EQ(screen_text(0, 24, 9), " 6 Mark  ");
+    EXPECT_EQ(screen_text(1, 23, 3), "t32");
+    EXPECT_EQ(screen_attr(1, 23), colour(slot_data_hi));
+
+    edit_buffer = "*.*";
+    press(key_scan(scan_ctrl_end));
+    press(key_scan(scan_home));  // the window's first entry, the 7th: ".", "..", sub, t10 ...
+    press(key_enter);
+    EXPECT_EQ(browse_directory(0), 0);
+    EXPECT_EQ(edit_buffer, "t13.dat");
+}
+
+TEST_F(ClientFiles, RecoveryFileBesideTheClientFile) {
+    put_cell(1, 1, 5, 1, "unsaved");
+    shell.current_file_path = (dir / "sub" / "smith.dat").string();
+    EXPECT_EQ(write_recovery_file(), (dir / "sub" / "smith.rec").string());
+    cell_free_all();
+    fs::current_path(dir / "sub");
+    ASSERT_EQ(read_client_file("smith.rec"), 1);
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=unsaved"}));
+}
+
+}  // namespace
