@@ -62,7 +62,9 @@ int compute_after_entry() {
 }
 
 void compute_command(int scope) {
+    // A computation starts from nothing: no working values, whole-dollar stores.
     reset_compute_state();
+    shell.decimal_places = 0;
     int saved_subline = pos.cur_subline;
     int saved_detail = shell.in_detail_editor;
     show_busy();
