@@ -143,7 +143,7 @@ void choose_item() {
     case 29: erase_form(); close_menu_quietly(); break;
     case 31:
         if (shell.in_detail_editor) detail_erase();
-        else report(50, "");
+        else report(50, "Current ");
         close_menu_quietly();
         break;
 

@@ -54,8 +54,14 @@ std::string field_amount(std::string_view text, int width) {
     std::string_view digits = negative ? text.substr(1) : text;
     int p = width - 1;
     out[p--] = negative ? '>' : ' ';
-    int written = 0;
     int d = static_cast<int>(digits.size()) - 1;
+    // A fraction (from the point on) is written as it stands; only the whole
+    // part is grouped in thousands.
+    size_t point = digits.find('.');
+    if (point != std::string_view::npos) {
+        while (d >= static_cast<int>(point) && p >= 0) out[p--] = digits[d--];
+    }
+    int written = 0;
     while (d >= 0 && p >= 0) {
         out[p--] = digits[d--];
         ++written;

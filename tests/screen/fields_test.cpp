@@ -26,7 +26,10 @@ TEST(Fields, FieldRules) {
         {field_amount, "-1234", 6, "1,234>"},
         {field_amount, "", 5, "     "},
         {field_amount, "123", 6, "  123 "},
-        {field_amount, "12.50", 8, " 12,.50 "},  // the point counts as a digit
+        {field_amount, "12.50", 8, "  12.50 "},
+        {field_amount, "1234.5", 9, " 1,234.5 "},
+        {field_amount, "-1234567.25", 15, " <1,234,567.25>"},
+        {field_amount, "0.7500", 8, " 0.7500 "},
         {field_right, "ABCDEF", 4, "CDEF"},
         {field_left, "ABCDEF", 4, "ABCD"},
         {field_left, "AB", 4, "AB  "},
