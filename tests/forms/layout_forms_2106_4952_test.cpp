@@ -101,6 +101,25 @@ TEST(LayoutForms2106To4952, Form4684CasualtiesAndThefts) {
     expect_detail_lines_exactly(21, {});
 }
 
+TEST(LayoutForms2106To4952, Form4797SalesOfBusinessProperty) {
+    std::vector<NamedLine> named;
+    for (int total : {12, 13, 14, 15, 16, 38, 39, 40, 41, 42}) named.push_back({22, total, "N"});
+    for (int typed : {17, 18, 27, 46, 47, 48, 50, 56, 187, 188, 189, 190})
+        named.push_back({22, typed, "n"});
+    for (int computed : {19, 20, 21, 23, 28, 43, 44, 45, 51, 52, 53, 57, 173, 175, 177, 191, 192})
+        named.push_back({22, computed, "p"});
+    // The recapture part, four property columns a to d; line 118 is computed
+    // only when its class applies and otherwise keeps what was typed.
+    for (int k = 0; k < 4; ++k) {
+        for (int typed : {77, 81, 85, 98, 108, 113, 118, 122, 127, 131, 140, 144, 154, 164})
+            named.push_back({22, typed + k, "n"});
+        for (int computed : {89, 93, 102, 135, 148, 158, 168})
+            named.push_back({22, computed + k, "p"});
+    }
+    expect_named_lines(named);
+    expect_detail_lines_exactly(22, {9, 10, 11, 12, 13, 14, 15, 16, 35, 36, 37, 38, 39, 40, 41, 42});
+}
+
 TEST(LayoutForms2106To4952, Form4868Extension) {
     // Lines 2, 3, 5, 6 and 8 are copied from Form 1040 only when it has them,
     // so they stay typeable.
