@@ -78,7 +78,7 @@ void expect_row_groups(const std::vector<RowGroup>& groups) {
     }
 }
 
-std::vector<int> span(int first, int last) {
+std::vector<int> span_lines(int first, int last) {
     std::vector<int> out;
     for (int l = first; l <= last; ++l) out.push_back(l);
     return out;
@@ -136,6 +136,60 @@ TEST(LayoutSchedulesCDEF, ScheduleDNamedLines) {
     expect_detail_lines_exactly(5, detail);
 }
 
+TEST(LayoutSchedulesCDEF, ScheduleENamedLines) {
+    std::vector<NamedLine> named;
+    // Part I: one line per property A, B, C for each role.
+    for (int a : {26, 30, 35, 38, 41, 44, 47, 50, 56, 60, 63, 66, 72, 75, 78, 100, 116, 119})
+        add(named, 6, {a, a + 1, a + 2}, kTyped);
+    for (int a : {92, 104, 113, 131}) add(named, 6, {a, a + 1, a + 2}, kComputed);
+    add(named, 6, {85, 86, 87}, kDetail);
+    add(named, 6, {137, 196, 197, 200, 201}, kTyped);
+    // Totals of all copies on copy 1, Parts II to VI.
+    add(named, 6, {29, 33, 59, 95, 103, 134, 135, 136, 140}, kComputed);
+    add_range(named, 6, 161, 167, kComputed);
+    add_range(named, 6, 182, 187, kComputed);
+    add(named, 6, {169, 189, 198, 202, 205}, kComputed);
+    add_range(named, 6, 156, 160, kDetail);
+    add_range(named, 6, 178, 181, kDetail);
+    // Name, code, foreign, employer number and at-risk columns of the detail rows.
+    add(named, 6, {84, 146, 147, 148, 173}, "T");
+    add(named, 6, {149, 174}, "E");
+    add(named, 6, {150, 151}, "YB");
+    expect_named_lines(named);
+    std::vector<int> detail = span_lines(84, 87);
+    for (auto [first, last] : {std::pair{146, 151}, {156, 160}, {173, 174}, {178, 181}})
+        for (int l = first; l <= last; ++l) detail.push_back(l);
+    expect_detail_lines_exactly(6, detail);
+}
+
+TEST(LayoutSchedulesCDEF, ScheduleFNamedLines) {
+    std::vector<NamedLine> named;
+    add(named, 7, {6}, "by");  // cash method box
+    add(named, 7, {24, 25, 27, 28, 29, 42, 43, 44, 45, 47, 70, 87, 89, 90, 101, 103, 106}, kTyped);
+    add_range(named, 7, 31, 37, kTyped);
+    add_range(named, 7, 49, 67, kTyped);
+    add_range(named, 7, 92, 97, kTyped);
+    // Written only under one accounting method: typeable or protected.
+    add(named, 7, {26, 30, 91, 99, 104, 108, 110}, "np");
+    add(named, 7, {40, 48, 75, 77}, kComputed);
+    add(named, 7, {38, 68, 69, 71, 72, 73, 74, 98}, kDetail);
+    expect_named_lines(named);
+    expect_detail_lines_exactly(7, {38, 68, 69, 71, 72, 73, 74, 98});
+}
+
+TEST(LayoutSchedulesCDEF, ScheduleSENamedLines) {
+    std::vector<NamedLine> named;
+    // 16 and 41 are computed unless line 59 is marked, then typed.
+    add(named, 9, {13, 16, 26, 30, 41, 43, 49, 55, 56}, kTyped);
+    add(named, 9, {27, 32, 33, 35, 51, 54}, kComputed);
+    // Written back as loaded when the earnings are below 400.
+    add(named, 9, {44, 45, 50}, "np");
+    add(named, 9, {57}, "t");   // whose schedule: S or T
+    add(named, 9, {59}, "by");  // earnings and wages entered by hand
+    expect_named_lines(named);
+    expect_detail_lines_exactly(9, {});
+}
+
 TEST(LayoutSchedulesCDEF, PrintedLinesKeepTheirRows) {
     expect_row_shapes({
         // Schedule C: line 80 continues into the first other-expense row (81); each
@@ -144,6 +198,11 @@ TEST(LayoutSchedulesCDEF, PrintedLinesKeepTheirRows) {
         {4, 80, false, 1}, {4, 81, true, 20}, {4, 82, false, 1}, {4, 83, true, 20},
         {4, 84, false, 1}, {4, 85, true, 20}, {4, 86, false, 1}, {4, 87, true, 20},
         {4, 88, false, 1}, {4, 89, false, 20}, {4, 90, true, 10},
+        // Schedule F: line 67 continues into the first other-expense row (68); line 70
+        // is followed by the second row in line 71's value; the third row starts a
+        // print line at column 0 in line 73's value and line 74 follows it.
+        {7, 67, false, 1}, {7, 68, false, 20}, {7, 70, false, 1}, {7, 71, false, 20},
+        {7, 72, true, 1}, {7, 73, false, 20}, {7, 74, true, 10},
     });
 }
 
@@ -151,10 +210,24 @@ TEST(LayoutSchedulesCDEF, RowBlocksAndSideBySideLines) {
     expect_row_groups({
         // Schedule D transaction blocks: description, two dates, sales price, cost,
         // loss, gain.
-        {5, span(10, 16), true}, {5, span(19, 25), true},
-        {5, span(36, 42), true}, {5, span(45, 51), true},
+        {5, span_lines(10, 16), true}, {5, span_lines(19, 25), true},
+        {5, span_lines(36, 42), true}, {5, span_lines(45, 51), true},
         // Loss and gain columns of one line.
         {5, {28, 29}, false}, {5, {31, 32}, false}, {5, {54, 55}, false}, {5, {59, 60}, false},
+        // Schedule E row blocks: page 1 other expenses, page 2 partnership names and
+        // amounts, estate and trust names and amounts.
+        {6, span_lines(84, 87), true}, {6, span_lines(146, 151), true},
+        {6, span_lines(156, 160), true}, {6, span_lines(173, 174), true},
+        {6, span_lines(178, 181), true},
+        // Properties A, B and C (and the totals column) side by side.
+        {6, {26, 27, 28, 29}, true}, {6, {30, 31, 32, 33}, true}, {6, {56, 57, 58, 59}, true},
+        {6, {92, 93, 94, 95}, true}, {6, {100, 101, 102, 103}, true},
+        {6, {35, 36, 37}, true}, {6, {38, 39, 40}, true}, {6, {41, 42, 43}, true},
+        {6, {44, 45, 46}, true}, {6, {47, 48, 49}, true}, {6, {50, 51, 52}, true},
+        {6, {60, 61, 62}, true}, {6, {63, 64, 65}, true}, {6, {66, 67, 68}, true},
+        {6, {72, 73, 74}, true}, {6, {75, 76, 77}, true}, {6, {78, 79, 80}, true},
+        {6, {104, 105, 106}, true}, {6, {113, 114, 115}, true}, {6, {116, 117, 118}, true},
+        {6, {119, 120, 121}, true}, {6, {131, 132, 133}, true},
     });
     // The first column of a row block shows "Schedule attached", so it is no amount
     // column; the amount columns print the block's totals.
@@ -162,5 +235,12 @@ TEST(LayoutSchedulesCDEF, RowBlocksAndSideBySideLines) {
         const LayoutLine* l = line_of(5, first);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->format, 'T') << "Schedule D line " << first;
+    }
+    // Schedule E page 2 prints a row label ("B|", "C|", ...) in the label of each
+    // block's first column on its follow-on lines.
+    for (int first : {146, 156, 173, 178}) {
+        const LayoutLine* l = line_of(6, first);
+        ASSERT_NE(l, nullptr);
+        EXPECT_GE(l->label_width, 2) << "Schedule E line " << first;
     }
 }
