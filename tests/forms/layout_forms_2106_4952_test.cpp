@@ -84,6 +84,22 @@ TEST(LayoutForms2106To4952, Form4255RecaptureOfInvestmentCredit) {
     expect_detail_lines_exactly(19, {});
 }
 
+TEST(LayoutForms2106To4952, Form4562DepreciationAndAmortization) {
+    std::vector<NamedLine> named;
+    for (int total : {9, 10, 88, 91, 114, 115, 117, 118}) named.push_back({20, total, "N"});
+    for (int computed : {11, 12, 15, 72, 79, 94, 120, 122, 151, 152, 153, 154, 155, 156})
+        named.push_back({20, computed, "p"});
+    for (int typed : {14, 73, 74, 75, 76, 92}) named.push_back({20, typed, "n"});
+    for (int row = 0; row < 10; ++row) named.push_back({20, 26 + 5 * row, "n"});
+    for (int vehicle = 0; vehicle < 6; ++vehicle)
+        for (int first : {130, 137, 144}) named.push_back({20, first + vehicle, "n"});
+    named.push_back({20, 218, "t"});  // where line 79 is posted
+    named.push_back({20, 219, "t"});  // where line 94 is posted
+    expect_named_lines(named);
+    expect_detail_lines_exactly(20, {7, 8, 9, 10, 86, 87, 88, 89, 90, 91, 111, 112, 113, 114, 115,
+                                     116, 117, 118});
+}
+
 TEST(LayoutForms2106To4952, Form4684CasualtiesAndThefts) {
     // Four property columns a to d in sections A and B, then the summaries.
     std::vector<NamedLine> named;
