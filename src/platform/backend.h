@@ -18,9 +18,10 @@ struct Backend {
     // Hands the terminal to a child program and takes it back.
     void (*suspend)();
     void (*resume)();
-    // Reports a change of the lock keys that the backend can see (Caps, Num); the
-    // terminal backend cannot, so it leaves the flags alone.
     void (*shutdown)();
+    // The Caps Lock and Num Lock bits of the shift state as the backend can see
+    // them, or -1 when it cannot tell.
+    int (*lock_flags)();
 };
 
 extern Backend* backend;

@@ -16,9 +16,18 @@ int h_poll_key(BiosKey& key, int timeout_ms) {
         throw ScriptExhausted{};
     }
     key = headless.keys.front();
+    if (key.scan == lock_change_scan) {
+        // A lock key pressed while the program waits: no key is delivered.
+        if (timeout_ms == 0) return 0;
+        headless.lock_flags = key.ch;
+        headless.keys.pop_front();
+        return 0;
+    }
     headless.keys.pop_front();
     return 1;
 }
+
+int h_lock_flags() { return headless.lock_flags; }
 
 void h_tone() { ++headless.beeps; }
 int h_has_colour() { return headless.colour; }
@@ -26,8 +35,8 @@ void h_suspend() { ++headless.suspended; }
 void h_resume() {}
 void h_shutdown() {}
 
-Backend headless_impl{h_present, h_poll_key, h_tone, h_has_colour, h_suspend, h_resume,
-                      h_shutdown};
+Backend headless_impl{h_present, h_poll_key, h_tone,    h_has_colour,
+                      h_suspend, h_resume,   h_shutdown, h_lock_flags};
 
 }  // namespace
 
@@ -45,6 +54,8 @@ void script_text(const std::string& text) {
 }
 
 void script_key(BiosKey key) { headless.keys.push_back(key); }
+
+void script_lock_change(uint8_t flags) { headless.keys.push_back(BiosKey{flags, lock_change_scan}); }
 
 std::string screen_text(int col, int row, int len) {
     std::string s;

@@ -16,7 +16,11 @@ struct HeadlessState {
     int presents = 0;
     int colour = 1;
     int suspended = 0;
+    int lock_flags = 0;  // Caps Lock and Num Lock bits as the test sets them
 };
+
+// Script entry that changes the lock keys instead of delivering a key.
+inline constexpr uint8_t lock_change_scan = 0xFF;
 
 extern HeadlessState headless;
 
@@ -26,6 +30,9 @@ void use_headless_backend();
 // Appends keys: printable text as typed characters.
 void script_text(const std::string& text);
 void script_key(BiosKey key);
+// The preparer presses Caps Lock or Num Lock: the shift state becomes `flags`
+// (shift_caps, shift_num) while the program waits.
+void script_lock_change(uint8_t flags);
 
 // Screen contents as text (code page 437 bytes) and attributes.
 std::string screen_row(int row);

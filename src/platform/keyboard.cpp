@@ -6,14 +6,35 @@ KeyboardState keyboard;
 
 void reset_keyboard() { keyboard = KeyboardState{}; }
 
+namespace {
+
+// Takes the lock keys from the backend when it can see them.
+bool update_lock_flags() {
+    int locks = backend->lock_flags ? backend->lock_flags() : -1;
+    if (locks < 0) return false;
+    uint8_t flags = static_cast<uint8_t>((keyboard.shift_flags & ~(shift_caps | shift_num)) |
+                                         (locks & (shift_caps | shift_num)));
+    if (flags == keyboard.shift_flags) return false;
+    keyboard.shift_flags = flags;
+    return true;
+}
+
+}  // namespace
+
 BiosKey bios_read_key() {
     BiosKey k;
     if (keyboard.has_pending) {
         k = keyboard.pending;
         keyboard.has_pending = 0;
     } else {
+        update_lock_flags();
         platform_present();
-        while (!backend->poll_key(k, -1)) {
+        // Short waits, so that a lock key changes its indicator at once.
+        while (!backend->poll_key(k, 200)) {
+            if (update_lock_flags() && keyboard.on_shift_change) {
+                keyboard.on_shift_change();
+                platform_present();
+            }
         }
     }
     if (k.ch == 0 && k.scan == scan_ins) keyboard.shift_flags ^= shift_insert;

@@ -8,6 +8,8 @@ struct KeyboardState {
     uint8_t shift_flags = 0;  // Insert, Caps Lock, Num Lock bits
     int has_pending = 0;      // a key seen by bios_key_waiting, not yet read
     BiosKey pending;
+    // Called while waiting for a key when the shift state changed.
+    void (*on_shift_change)() = nullptr;
 };
 
 extern KeyboardState keyboard;

@@ -1,6 +1,8 @@
 // The terminal backend: presents the video buffer with ncursesw and decodes the
 // terminal's keys into BIOS character and scan codes from one table.
 #include <curses.h>
+#include <linux/kd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/keys.h"
 #include "platform/video.h"
 
 namespace {
@@ -83,32 +86,51 @@ attr_t curses_attr(uint8_t a, short& pair) {
     return r;
 }
 
+// The cells as last sent to the terminal; only cells that differ are sent again.
+VideoCell shown[screen_rows * screen_cols];
+bool shown_valid = false;
+bool was_too_small = false;
+
+void send_cell(int c, int r, const VideoCell& vc) {
+    short pair;
+    attr_t a = curses_attr(vc.attr, pair);
+    wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(vc.ch)), 0};
+    cchar_t cc;
+    setcchar(&cc, wc, a, pair, nullptr);
+    mvadd_wch(r, c, &cc);
+}
+
 void t_present() {
     if (!started) return;
     int rows, cols;
     getmaxyx(stdscr, rows, cols);
     too_small = rows < screen_rows || cols < screen_cols;
-    erase();
-    for (int r = 0; r < screen_rows && r < rows; ++r) {
-        for (int c = 0; c < screen_cols && c < cols; ++c) {
-            const VideoCell& vc = video_cell(c, r);
-            short pair;
-            attr_t a = curses_attr(vc.attr, pair);
-            wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(vc.ch)), 0};
-            cchar_t cc;
-            setcchar(&cc, wc, a, pair, nullptr);
-            mvadd_wch(r, c, &cc);
-        }
-    }
     if (too_small) {
-        const char* msg = "Ledgra needs a terminal of at least 80 x 25";
-        attr_t a = A_REVERSE;
-        attron(a);
+        // Nothing of the worksheet can be shown properly: say what is needed.
+        erase();
+        const char* msg = "Ledgra needs a terminal of at least 80 x 25 - please enlarge it";
+        attron(A_REVERSE);
         mvaddnstr(0, 0, msg, cols);
-        attroff(a);
+        attroff(A_REVERSE);
+        refresh();
+        was_too_small = true;
+        shown_valid = false;
+        return;
     }
-    int cr = video.cursor_row, cc = video.cursor_col;
-    if (cr >= 0 && cr < rows && cc >= 0 && cc < cols) move(cr, cc);
+    if (was_too_small) {
+        clearok(stdscr, TRUE);
+        was_too_small = false;
+    }
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) {
+            const VideoCell& vc = video_cell(c, r);
+            VideoCell& old = shown[r * screen_cols + c];
+            if (shown_valid && old.ch == vc.ch && old.attr == vc.attr) continue;
+            send_cell(c, r, vc);
+            old = vc;
+        }
+    shown_valid = true;
+    move(video.cursor_row, video.cursor_col);
     refresh();
 }
 
@@ -150,6 +172,8 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
         if (rc == KEY_CODE_YES) {
             int code = static_cast<int>(wc);
             if (code == KEY_RESIZE) {
+                shown_valid = false;
+                erase();
                 t_present();
                 if (timeout_ms == 0) return 0;
                 continue;
@@ -179,6 +203,19 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
             key = key_esc;
             return 1;
         }
+        if (wc == 6) {
+            // Ctrl-F and a digit stand for a function key (1 to 9, 0 for F10), for
+            // terminals that keep function keys for themselves.
+            timeout(-1);
+            wint_t next;
+            int r2 = get_wch(&next);
+            if (r2 == OK && next >= '0' && next <= '9') {
+                key = key_f(next == '0' ? 10 : static_cast<int>(next - '0'));
+                return 1;
+            }
+            if (r2 == OK) unget_wch(next);
+            continue;
+        }
         if (wc == 10 || wc == 13) key = key_enter;
         else if (wc == 127 || wc == 8) key = key_backspace;
         else if (wc == 9) key = key_tab;
@@ -194,6 +231,14 @@ void t_tone() {
 
 int t_has_colour() { return colour ? 1 : 0; }
 
+// On the Linux console the keyboard LEDs tell Caps Lock and Num Lock; elsewhere
+// the terminal does not report them.
+int t_lock_flags() {
+    char leds = 0;
+    if (ioctl(STDIN_FILENO, KDGETLED, &leds) != 0) return -1;
+    return ((leds & LED_CAP) ? shift_caps : 0) | ((leds & LED_NUM) ? shift_num : 0);
+}
+
 void t_suspend() {
     if (!started) return;
     def_prog_mode();
@@ -204,6 +249,7 @@ void t_resume() {
     if (!started) return;
     reset_prog_mode();
     clearok(stdscr, TRUE);
+    shown_valid = false;
     t_present();
 }
 
@@ -219,8 +265,8 @@ void on_signal(int sig) {
     std::raise(sig);
 }
 
-Backend terminal_impl{t_present, t_poll_key, t_tone, t_has_colour, t_suspend, t_resume,
-                      t_shutdown};
+Backend terminal_impl{t_present, t_poll_key, t_tone,    t_has_colour,
+                      t_suspend, t_resume,   t_shutdown, t_lock_flags};
 
 }  // namespace
 

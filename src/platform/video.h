@@ -18,6 +18,9 @@ struct VideoState {
     int cursor_row = 0;
     int monochrome = 0;  // 1 when the monochrome buffer was selected
     int video_mode = 3;  // 7 means a monochrome display
+    // Cells written by a painting primitive since the last clear_touched (scroll
+    // copies are not counted): lets tests see how much a key repaints.
+    uint8_t touched[screen_rows * screen_cols] = {};
 };
 
 extern VideoState video;
@@ -29,5 +32,18 @@ inline VideoCell& video_cell(int col, int row) { return video.cells[row * screen
 // Writes one cell at a linear index; indexes outside the screen are ignored so that
 // a stray write can never corrupt memory.
 inline void video_poke(int index, uint8_t ch, uint8_t attr) {
-    if (index >= 0 && index < screen_rows * screen_cols) video.cells[index] = {ch, attr};
+    if (index >= 0 && index < screen_rows * screen_cols) {
+        video.cells[index] = {ch, attr};
+        video.touched[index] = 1;
+    }
 }
+
+inline void video_put(int col, int row, uint8_t ch, uint8_t attr) {
+    if (col >= 0 && col < screen_cols && row >= 0 && row < screen_rows)
+        video_poke(row * screen_cols + col, ch, attr);
+}
+
+void clear_touched();
+int touched_count();
+// 1 when any cell of `row` from `col` for `len` cells was touched.
+int touched_any(int col, int row, int len);

@@ -13,6 +13,7 @@ KeyInput keys;
 void reset_key_input() { keys = KeyInput{}; }
 
 void read_key() {
+    keyboard.on_shift_change = show_lock_indicators;
     // The BIOS shift state changes only with a key here (the terminal cannot report
     // a lock key by itself), so the indicators are brought up to date around it.
     if (bios_shift_state() != keys.saved_flags) show_lock_indicators();

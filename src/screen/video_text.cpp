@@ -66,12 +66,13 @@ void put_blanks(int count, int attr) {
 }
 
 void clear_screen(int attr) {
-    for (VideoCell& c : video.cells) c = {' ', static_cast<uint8_t>(attr)};
+    for (int i = 0; i < screen_rows * screen_cols; ++i) video_poke(i, ' ', static_cast<uint8_t>(attr));
     set_cursor(0, 0);
 }
 
 void clear_to_eol(int attr) {
-    blank_row_part(video.cursor_row, video.cursor_col, screen_cols - 1, attr);
+    for (int c = video.cursor_col; c < screen_cols; ++c)
+        video_put(c, video.cursor_row, ' ', static_cast<uint8_t>(attr));
 }
 
 void fill_rect(int col, int row, int width, int height, int attr) {
@@ -79,18 +80,14 @@ void fill_rect(int col, int row, int width, int height, int attr) {
     height &= 0xFF;
     for (int r = row; r < row + height; ++r)
         for (int c = col; c < col + width; ++c)
-            if (r >= 0 && r < screen_rows && c >= 0 && c < screen_cols)
-                video_cell(c, r) = {' ', static_cast<uint8_t>(attr)};
+            video_put(c, r, ' ', static_cast<uint8_t>(attr));
     set_cursor(col, row);
 }
 
 void draw_box(int col, int row, int width, int height, int attr) {
     width &= 0xFF;
     height &= 0xFF;
-    auto cell = [&](int c, int r, uint8_t ch) {
-        if (r >= 0 && r < screen_rows && c >= 0 && c < screen_cols)
-            video_cell(c, r) = {ch, static_cast<uint8_t>(attr)};
-    };
+    auto cell = [&](int c, int r, uint8_t ch) { video_put(c, r, ch, static_cast<uint8_t>(attr)); };
     cell(col, row, 218);
     for (int c = 1; c <= width; ++c) cell(col + c, row, 196);
     cell(col + width + 1, row, 191);
@@ -107,8 +104,7 @@ void draw_box(int col, int row, int width, int height, int attr) {
 void draw_vline(int col, int row, int height, int attr) {
     height &= 0xFFFF;
     for (int r = row; r < row + height && r < screen_rows; ++r)
-        if (r >= 0 && col >= 0 && col < screen_cols)
-            video_cell(col, r) = {179, static_cast<uint8_t>(attr)};
+        video_put(col, r, 179, static_cast<uint8_t>(attr));
 }
 
 void scroll_window_up(int left, int top, int right, int bottom, int count, int attr) {

@@ -91,3 +91,22 @@ TEST_F(Keyboard, PromptNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyboardLocks, CapsLockChangesTheIndicatorWhileWaiting) {
+    use_headless_backend();
+    reset_key_input();
+    restore_defaults();
+    clear_screen(0x07);
+    script_lock_change(shift_caps);
+    script_lock_change(shift_caps | shift_num);
+    script_text("z");
+    read_key();
+    EXPECT_EQ(keys.last_char, 'z');  // the lock changes delivered no key
+    EXPECT_EQ(screen_text(66, 0, 4), "Caps");
+    EXPECT_EQ(screen_text(71, 0, 3), "Num");
+    EXPECT_GE(headless.presents, 2);  // shown while still waiting
+}
+
+}  // namespace
