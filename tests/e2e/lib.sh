@@ -15,7 +15,7 @@ trap cleanup EXIT
 start_ledgra() {
     local program="$1"
     tm -f /dev/null new-session -d -s main -x 80 -y 25 -c "$E2E_DIR" \
-        "TERM=xterm-256color $program; echo EXIT-STATUS=\$?; sleep 30"
+        "TERM=tmux-256color $program; echo EXIT-STATUS=\$?; sleep 30"
     wait_for "Form 1040"
 }
 
