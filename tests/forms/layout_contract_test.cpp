@@ -49,10 +49,10 @@ TEST(LayoutContract, FileLinesFitTheReadBuffer) {
 }
 
 TEST(LayoutContract, FormsAppearInAscendingOrder) {
-    LayoutIndex::get();
+    const LayoutIndex& ix = LayoutIndex::get();
     int last = 0;
-    for (LayoutLine* l = layout.layout_head; l; l = l->next) {
-        EXPECT_GE(l->form, last);
-        last = l->form;
+    for (const LayoutLine& l : ix.lines) {
+        EXPECT_GE(l.form, last);
+        last = l.form;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "forms/layout.h"
 
 struct LayoutIndex {
+    // Copies of the lines, so that other tests that free or reload the program's
+    // layout list cannot leave the index pointing at freed lines.
+    std::deque<LayoutLine> lines;
     std::map<int, std::vector<const LayoutLine*>> by_form;
 
     static const LayoutIndex& get() {
@@ -18,8 +22,12 @@ struct LayoutIndex {
             LayoutIndex ix;
             free_layout_lines();
             if (read_layout_lines(LEDGRA_LAYOUT_FILE) == 0)
-                for (LayoutLine* l = layout.layout_head; l; l = l->next)
-                    ix.by_form[l->form].push_back(l);
+                for (LayoutLine* l = layout.layout_head; l; l = l->next) {
+                    ix.lines.push_back(*l);
+                    ix.lines.back().next = ix.lines.back().prev = nullptr;
+                    ix.by_form[l->form].push_back(&ix.lines.back());
+                }
+            free_layout_lines();
             return ix;
         }();
         return index;
