@@ -1,0 +1,290 @@
+// Malformed input for every reader of the program: the layout file, client
+// files, typed expressions and typed paths. Each round feeds seeded random input
+// and then uses what was read (painting, moving, computing, the detail editor),
+// so that a value a reader lets through cannot break the code behind it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compute/compute.h"
+#include "entry/editor.h"
+#include "entry/evaluator.h"
+#include "files/client_file.h"
+#include "forms/catalogue.h"
+#include "forms/layout.h"
+#include "forms/position.h"
+#include "platform/headless.h"
+#include "platform/video.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "store/store.h"
+#include "support/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void spit(const fs::path& p, const std::string& s) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << s;
+}
+
+// Keys a preparer uses on the worksheet and in a detail schedule; no menu, so
+// that nothing is written outside the test directory.
+const BiosKey worksheet_keys[] = {
+    key_scan(scan_up),   key_scan(scan_down), key_scan(scan_left), key_scan(scan_right),
+    key_scan(scan_pgup), key_scan(scan_pgdn), key_scan(scan_home), key_scan(scan_end),
+    key_scan(scan_ctrl_home), key_scan(scan_ctrl_end), key_f(2), key_f(6), key_f(7),
+    key_f(8), key_f(9), key_f(10), key_enter, key_esc, key_backspace, key_tab,
+    key_scan(scan_ins), key_scan(scan_del), key_char('1'), key_char('x'), key_char('.'),
+};
+
+void script_random_keys(std::mt19937& rng, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (rng() % 8 == 0) {
+            script_text(std::to_string(rng() % 100000) + (rng() % 2 ? "*2" : ""));
+            script_key(key_enter);
+        } else {
+            script_key(worksheet_keys[rng() % std::size(worksheet_keys)]);
+        }
+    }
+}
+
+// Checks the store's links and that every cell is one the client file reader
+// and the editors may make.
+void expect_store_sound() {
+    Cell* prev = nullptr;
+    int n = 0;
+    for (Cell* c = store.cell_head; c; c = c->next) {
+        ASSERT_EQ(c->prev, prev);
+        ASSERT_GE(c->form, 0);
+        ASSERT_GE(c->multiple, 1);
+        ASSERT_GE(c->line, 1);
+        ASSERT_GE(c->subline, 1);
+        ASSERT_GE(c->text.size(), 1u);
+        ASSERT_LE(c->text.size(), static_cast<size_t>(max_entry_length));
+        prev = c;
+        ASSERT_LT(++n, 1000000);
+    }
+    ASSERT_EQ(store.cell_tail, prev);
+}
+
+// Checks the layout list's links and that every line fits the catalogue and the
+// 80-column screen.
+void expect_layout_sound() {
+    LayoutLine* prev = nullptr;
+    for (LayoutLine* l = layout.layout_head; l; l = l->next) {
+        ASSERT_EQ(l->prev, prev);
+        ASSERT_GE(l->form, 1);
+        ASSERT_LT(l->form, catalogue_slots);
+        ASSERT_GE(l->line, 1);
+        ASSERT_LE(l->line, max_line(l->form));
+        ASSERT_GE(l->label_width, 0);
+        ASSERT_GE(l->value_width, 0);
+        ASSERT_LE(l->label_width + l->value_width, 80);
+        prev = l;
+    }
+    ASSERT_EQ(layout.layout_tail, prev);
+}
+
+class Readers : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(start_program(), 0); }
+    void TearDown() override {
+        fs::current_path(test_dir());
+        cell_free_all();
+        reset_program_state();
+    }
+};
+
+// Lines of the real layout file, damaged one way or another: fields shifted,
+// digits replaced, widths and row ends changed, lines dropped, duplicated or cut,
+// bytes of any value. Each damaged layout is started and used.
+TEST_F(Readers, DamagedLayoutFilesStartAndRun) {
+    std::string good = slurp(LEDGRA_LAYOUT_FILE);
+    ASSERT_FALSE(good.empty());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < good.size();) {
+        size_t nl = good.find('\n', at);
+        if (nl == std::string::npos) nl = good.size();
+        lines.push_back(good.substr(at, nl - at));
+        at = nl + 1;
+    }
+    std::mt19937 rng(1987);
+    const char pool[] = "0123456789 -+\t\rnptTxNd|\x01\xff";
+    for (int round = 0; round < 60; ++round) {
+        std::string out;
+        for (const std::string& l : lines) {
+            std::string t = l;
+            switch (rng() % 12) {
+            case 0: continue;                                     // dropped
+            case 1: t = t.substr(0, rng() % (t.size() + 1)); break;  // cut
+            case 2:
+                for (int k = 0; k < 3 && !t.empty(); ++k) t[rng() % t.size()] = pool[rng() % (sizeof pool - 1)];
+                break;
+            case 3: t.insert(0, std::string(rng() % 3, ' ')); break;  // fields shifted
+            case 4: out += t + "\n"; break;                         // duplicated
+            case 5:
+                for (int k = 0; k < 200; ++k) t.push_back(static_cast<char>(rng()));
+                break;
+            default: break;
+            }
+            out += t + (rng() % 40 ? "\n" : "\r\n");
+        }
+        if (round % 10 == 9) {
+            out.clear();  // nothing like a layout file at all
+            for (int k = rng() % 4000; k > 0; --k) out.push_back(static_cast<char>(rng()));
+        }
+        reset_program_state();
+        use_headless_backend();
+        fs::current_path(test_dir());
+        spit("c1040dat", out);
+        script_key(key_enter);  // for a message at start-up
+        int rc = 1;
+        try {
+            rc = program_startup();
+        } catch (const ScriptExhausted&) {
+        }
+        expect_layout_sound();
+        if (rc == 0) {
+            headless.keys.clear();
+            script_random_keys(rng, 150);
+            run_script();
+            ASSERT_GE(pos.cur_form, 0);
+            ASSERT_LT(pos.cur_form, catalogue_slots);
+            ASSERT_LT(video.cursor_row, 25);
+            ASSERT_LT(video.cursor_col, 80);
+        }
+        cell_free_all();
+        free_layout_lines();
+    }
+    spit("c1040dat", good);
+}
+
+// Client files with keys of every range, texts of every byte, lines out of key
+// order and twice over; each is loaded, computed and worked on.
+TEST_F(Readers, DamagedClientFilesLoadAndRun) {
+    std::mt19937 rng(1040);
+    auto field = [&](int width, int value) {
+        std::string s = std::to_string(value);
+        return s.size() >= static_cast<size_t>(width) ? s.substr(0, width)
+                                                     : std::string(width - s.size(), ' ') + s;
+    };
+    for (int round = 0; round < 120; ++round) {
+        std::string file;
+        int n = rng() % 60;
+        for (int i = 0; i < n; ++i) {
+            int form = rng() % 3 ? 1 + rng() % 45 : rng() % 100;
+            int mult = rng() % 4 ? 1 : rng() % 100;
+            int line = rng() % 3 ? 1 + rng() % 80 : rng() % 1000;
+            int sub = rng() % 3 ? 1 : rng() % 1000;
+            std::string text;
+            int len = rng() % 90;
+            for (int k = 0; k < len; ++k) {
+                unsigned r = rng() % 10;
+                text.push_back(r < 6 ? static_cast<char>('0' + rng() % 10)
+                                     : r < 8 ? "+-*/%^(). "[rng() % 10] : static_cast<char>(rng() % 256));
+            }
+            std::string l = field(2, form) + field(2, mult) + field(3, line) + field(3, sub) + text;
+            if (rng() % 20 == 0) l = l.substr(0, rng() % (l.size() + 1));
+            file += l + (rng() % 2 ? "\r\n" : "\n");
+        }
+        fs::current_path(test_dir());
+        spit("fuzzed", file);
+        for (int k = 0; k < 4; ++k) script_key(key_enter);  // for a message
+        try {
+            read_client_file("fuzzed");
+        } catch (const ScriptExhausted&) {
+        }
+        headless.keys.clear();
+        expect_store_sound();
+        try {
+            compute_command(1);
+        } catch (const ScriptExhausted&) {
+        }
+        headless.keys.clear();
+        script_random_keys(rng, 120);
+        run_script();
+        expect_store_sound();
+        ASSERT_EQ(start_program(), 0);
+    }
+}
+
+// Any text typed as an amount: the evaluator ends at once, reports a position
+// inside the text (or just past it) or a value, and never reads outside it.
+TEST(ReadersEvaluator, AnyTextEndsWithAValueOrAPosition) {
+    std::mt19937 rng(12);
+    const char alphabet[] = "0123456789.+-*/%^()  e=xx\t9^";
+    auto started = std::chrono::steady_clock::now();
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        int len = rng() % 80;
+        for (int k = 0; k < len; ++k)
+            text.push_back(rng() % 30 ? alphabet[rng() % (sizeof alphabet - 1)] : static_cast<char>(rng()));
+        // Heap copy of exactly the text's length, so that a read past its end shows.
+        std::vector<char> exact(text.begin(), text.end());
+        double v = 12345;
+        int err = evaluate(std::string_view(exact.data(), exact.size()), v);
+        ASSERT_GE(err, 0) << text;
+        ASSERT_LE(err, static_cast<int>(text.size()) + 1) << text;
+        if (err) {
+            ASSERT_EQ(v, 0) << text;
+        }
+        double again = 0;
+        ASSERT_EQ(evaluate(text, again), err) << text;
+        if (err == 0 && !std::isnan(v)) {
+            ASSERT_EQ(again, v) << text;
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// Typed paths of separators, drives, dots, wildcards and names in a small tree:
+// the resolver returns a place inside the buffer or -1, and the browser it opens
+// is left with Esc.
+TEST_F(Readers, AnyTypedPathResolvesOrIsRefused) {
+    fs::path root = fs::path(test_dir()) / "paths";
+    fs::remove_all(root);
+    fs::create_directories(root / "sub" / "deeper");
+    spit(root / "client", " 1 1  5  1100\r\n");
+    spit(root / "sub" / "a.dat", "");
+    std::mt19937 rng(64);
+    const char* parts[] = {"/", "\\", "A:", "c:", ".", "..", "sub", "deeper", "client",
+                           "a.dat", "*", "?", "*.*", "x", "", "//", "nofile.txt", ":"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        int n = rng() % 7;
+        for (int k = 0; k < n; ++k) text += parts[rng() % std::size(parts)];
+        fs::current_path(root);
+        headless.keys.clear();
+        for (int k = 0; k < 3; ++k) script_key(key_esc);
+        edit_buffer = text;
+        int list = rng() % 2, no_browse = rng() % 2;
+        int at = -2;
+        try {
+            at = resolve_path(list, no_browse);
+        } catch (const ScriptExhausted&) {
+            continue;
+        }
+        ASSERT_GE(at, -1) << text;
+        ASSERT_LE(at, static_cast<int>(edit_buffer.size())) << text;
+    }
+    fs::current_path(test_dir());
+    fs::remove_all(root);
+}
+
+}  // namespace
