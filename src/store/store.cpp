@@ -176,8 +176,10 @@ void find_form_anchor() {
     Cell* a = store.form_anchor;
     if (!a) {
         store.form_anchor = find_forward(store.cell_head);
-    } else if (a->form < pos.cur_form ||
-               (a->form == pos.cur_form && a->multiple <= pos.cur_multiple)) {
+    } else if (compare_key(a, current_key()) <= 0) {
+        // Forward only from an anchor at or before the key: an anchor on a later
+        // cell of the same form and multiple (left there by a visit to a form
+        // without cells) is searched back from.
         store.form_anchor = find_forward(a);
     } else if (pos.cur_form > a->form / 2) {
         store.form_anchor = find_backward(a);

@@ -484,6 +484,24 @@ TEST_F(DetailGridTest, TravelClosesTheGridAndGoesToTheNextForm) {
     EXPECT_EQ(detail.saved_row, 3);
 }
 
+// The wage rows are the last cells of the return: leaving for a form without cells
+// leaves the anchor on one of them, and coming back must still find line 2's cell.
+TEST_F(DetailGridTest, AfterDetailRowsTravelAwayAndBackShowsTheFormsCells) {
+    put_cell(1, 1, 2, 1, "Jane Doe");
+    settings.travel_mode = 1;
+    go_to(1, 86);
+    press(f6);
+    type("Acme\r");
+    press(f6);
+    press(key_f(8));  // Schedule A, which has no cells
+    press(key_f(7));
+    run_script();
+    ASSERT_EQ(pos.cur_form, 1);
+    EXPECT_EQ(text_at(1, 301, 1), "Acme");
+    EXPECT_EQ(store.form_anchor, cell_at(1, 1, 2, 1));
+    EXPECT_EQ(screen_text(30, 5, 8), "Jane Doe");
+}
+
 TEST_F(DetailGridTest, EraseFromTheMenuInsideTheGrid) {
     put_cell(1, 1, 100, 1, "other form");
     put_cell(2, 1, 8, 1, "225");
