@@ -277,4 +277,79 @@ TEST_F(Form1040, BalanceDueRefundOrNone) {
     }
 }
 
+
+// Whole returns worked by hand from the 1987 figures, computed as the entire return.
+// Each wage row is description, code, wages, withheld.
+TEST_F(Form1040, WholeReturnsWorkedByHand) {
+    struct Entry {
+        int line;
+        const char* text;
+    };
+    struct W2 {
+        const char* name;
+        const char* code;
+        const char* wages;
+        const char* withheld;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Entry> typed;
+        std::vector<W2> wages;
+        std::vector<Entry> expected;  // "<none>" for a removed line
+    };
+    const Case cases[] = {
+        {"single, wages only",
+         {{18, "X"}, {31, "X"}},
+         {{"Acme", "t", "30000", "4500"}},
+         {{29, "1"}, {84, "1"}, {86, "30000"}, {104, "30000"}, {116, "30000"}, {131, "2540"},
+          {133, "27460"}, {134, "1900"}, {135, "25560"}, {139, "X"}, {140, none}, {143, "4905"},
+          {169, "4905"}, {170, "4500"}, {177, "4500"}, {178, none}, {182, "405"}}},
+        {"joint, two W-2s, interest and dividends typed",
+         {{20, "X"}, {31, "X"}, {32, "X"}, {34, "2"}, {87, "1200"}, {89, "800"}},
+         {{"Big", "t", "28000", "3000"}, {"Small", "s", "22000", "2500"}},
+         {{29, "2"}, {84, "4"}, {86, "50000"}, {104, "52000"}, {116, "52000"}, {131, "3760"},
+          {133, "48240"}, {134, "7600"}, {135, "40640"}, {139, "X"}, {143, "7615"},
+          {170, "5500"}, {177, "5500"}, {182, "2115"}}},
+        {"head of household with a dependant",
+         {{24, "X"}, {31, "X"}, {34, "1"}},
+         {{"Emp", "t", "35000", "5000"}},
+         {{84, "2"}, {131, "2540"}, {134, "3800"}, {135, "28660"}, {143, "4939"},
+          {178, "61"}, {179, "61"}, {182, none}}},
+        {"married filing separately",
+         {{22, "X"}, {31, "X"}},
+         {{"Emp", "t", "20000", "3000"}},
+         {{131, "1880"}, {133, "18120"}, {135, "16220"}, {143, "2663"}, {178, "337"},
+          {179, "337"}}},
+        {"dependant child: earned income as standard deduction, tax paid exactly",
+         {{18, "X"}, {87, "900"}, {123, "X"}},
+         {{"Shop", "t", "1500", "100"}},
+         {{29, none}, {84, none}, {104, "2400"}, {131, "1500"}, {133, "900"}, {134, none},
+          {135, "900"}, {143, "100"}, {178, none}, {182, "None"}}},
+        {"single over 50000: rate schedule",
+         {{18, "X"}, {31, "X"}},
+         {{"Corp", "t", "80000", "15000"}},
+         {{135, "75560"}, {139, none}, {140, "X"}, {143, "23055"}, {182, "8055"}}},
+        {"joint, itemised deductions typed on the form",
+         {{20, "X"}, {31, "X"}, {32, "X"}, {129, "9000"}},
+         {{"A", "t", "60000", "9000"}},
+         {{129, "9000"}, {131, none}, {133, "51000"}, {134, "3800"}, {135, "47200"},
+          {143, "9619"}, {182, "619"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(start_program(), 0);
+        for (const Entry& e : c.typed) put_1040(e.line, e.text);
+        int row = 1;
+        for (const W2& w : c.wages) {
+            put_cell(1, 1, 301, row, w.name);
+            put_cell(1, 1, 302, row, w.code);
+            put_cell(1, 1, 303, row, w.wages);
+            put_cell(1, 1, 304, row, w.withheld);
+            ++row;
+        }
+        compute_command(1);
+        for (const Entry& e : c.expected) EXPECT_EQ(on_1040(e.line), e.text) << "line " << e.line;
+    }
+}
+
 }  // namespace
