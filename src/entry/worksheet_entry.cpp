@@ -1,7 +1,11 @@
 #include "entry/worksheet_entry.h"
 
+#include <cstdio>
+#include <string>
+
 #include "compute/compute.h"
 #include "entry/editor.h"
+#include "entry/evaluator.h"
 #include "forms/layout.h"
 #include "forms/paint.h"
 #include "screen/keyboard_input.h"
@@ -24,9 +28,47 @@ void position_cursor() {
     store.cell_cursor = find_forward(store.form_anchor ? store.form_anchor : store.cell_head);
 }
 
-void store_entry(const char* text) {
+// A plain amount: an optional minus, digits and at most one point.
+bool plain_number(const std::string& t) {
+    size_t i = t.size() > 1 && t[0] == '-' ? 1 : 0;
+    int digits = 0, points = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') ++digits;
+        else if (t[i] == '.' && ++points == 1) continue;
+        else return false;
+    }
+    return digits > 0;
+}
+
+// The text a cell keeps for what was typed on a line of format `format`.
+// The computations read an amount's leading number only, so an expression typed on
+// an amount line (1200*12, 10%) is kept as its value, as F9 would have written it;
+// otherwise 1200*12 would count as 1200. A social security or employer number typed
+// with dashes or blanks keeps its digits only: the field puts the dashes in itself.
+std::string stored_text(char format, const std::string& typed) {
+    if (format == 'n' && !plain_number(typed)) {
+        double v = 0;
+        if (evaluate(typed, v) != 0) return typed;
+        if (v == 0) v = 0;  // no "-0"
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", v);
+        return buf;
+    }
+    bool number_field = format == 's' || format == 'S' || format == 'e' || format == 'E';
+    if (number_field && !typed.empty() && typed[0] >= '0' && typed[0] <= '9' &&
+        typed.find_first_not_of("0123456789- ") == std::string::npos) {
+        std::string digits;
+        for (char c : typed)
+            if (c >= '0' && c <= '9') digits.push_back(c);
+        return digits;
+    }
+    return typed;
+}
+
+void store_entry(const char* typed) {
     position_cursor();
-    if (!cell_store(text)) return;
+    std::string text = stored_text(current_format(), typed);
+    if (!cell_store(text.c_str())) return;
     // Automatic computation (when set) runs with the F9 scope and asks for a
     // repaint of the form, which shows the computed lines.
     if (compute_after_entry()) apply_redraw_request();

@@ -66,7 +66,7 @@ TEST_F(Entry, TypingDownAColumnStoresEachAndMovesOn) {
     run_script();
     EXPECT_EQ(cell(2), "123");
     EXPECT_EQ(cell(3), "4.5");
-    EXPECT_EQ(cell(4), "100+50");  // stored as typed, not as its value
+    EXPECT_EQ(cell(4), "150");  // an expression is kept as its value
     EXPECT_EQ(pos.cur_line, 4);
     // The cells left behind show their new values on the form.
     EXPECT_NE(shown(2).find("123"), std::string::npos) << shown(2);

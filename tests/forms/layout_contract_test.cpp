@@ -1,6 +1,7 @@
 // Checks that hold for every form in the assembled layout file: numbering without
 // gaps, the catalogue's row count, rows within 80 columns and text lines within 98.
 #include <fstream>
+#include <map>
 
 #include "forms/layout_fixture.h"
 
@@ -54,5 +55,55 @@ TEST(LayoutContract, FormsAppearInAscendingOrder) {
     for (const LayoutLine& l : ix.lines) {
         EXPECT_GE(l.form, last);
         last = l.form;
+    }
+}
+
+// What a preparer types must show whole: amounts of 1,000,000 (ten columns with the
+// trailing blank), full social security and employer numbers, and a left-aligned
+// value that does not run into the text of its label. Fields that only ever hold
+// small numbers (counts, percentages, miles) are listed as such.
+TEST(LayoutContract, FieldsHoldWhatIsTypedInThem) {
+    const std::map<int, std::vector<int>> small_numbers = {
+        {1, {29, 34, 40, 46, 48, 53, 59, 61, 66, 72, 74, 80, 84, 122}},  // 6a-6e counts
+        {14, {3, 16}},                                                    // persons, percent
+        {17, {1, 2, 3}},                                                  // miles
+        {20, {130, 131, 132, 133, 134, 135, 137, 138, 139, 140, 141, 142, 144, 145, 146,
+              147, 148, 149, 151, 152, 153, 154, 155, 156}},             // vehicle miles
+    };
+    auto is_small = [&](int form, int line) {
+        auto it = small_numbers.find(form);
+        if (it == small_numbers.end()) return false;
+        for (int l : it->second)
+            if (l == line) return true;
+        return false;
+    };
+    const LayoutIndex& ix = LayoutIndex::get();
+    for (const auto& [form, lines] : ix.by_form) {
+        for (const LayoutLine* l : lines) {
+            if (l->value_width == 0) continue;
+            SCOPED_TRACE("form " + std::to_string(form) + " line " + std::to_string(l->line));
+            switch (l->format) {
+            case 'n': case 'p': case 'N':
+                if (!is_small(form, l->line)) {
+                    EXPECT_GE(l->value_width, 10);
+                }
+                break;
+            case 's': case 'S':
+                EXPECT_GE(l->value_width, 11);
+                break;
+            case 'e': case 'E':
+                EXPECT_GE(l->value_width, 10);
+                break;
+            default:
+                break;
+            }
+            bool left_aligned = std::string("npNrR").find(l->format) == std::string::npos;
+            std::string shown = l->label.substr(0, l->label_width);
+            shown.resize(l->label_width, ' ');
+            // "A|" is the printed row mark of Schedule E's Part II and III blocks.
+            if (left_aligned && !shown.empty() && shown != "A|") {
+                EXPECT_EQ(shown.back(), ' ') << "value runs into the label \"" << shown << "\"";
+            }
+        }
     }
 }

@@ -1,0 +1,106 @@
+// Cell entry on the supplied Form 1040: what a typed amount, expression or number
+// becomes in the store, on the form and on the data entry row.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/layout.h"
+#include "forms/movement.h"
+#include "forms/paint.h"
+#include "forms/position.h"
+#include "platform/headless.h"
+#include "store/store.h"
+#include "support/driver.h"
+
+namespace {
+
+class WorksheetEntry : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(start_program(), 0); }
+    void TearDown() override { cell_free_all(); }
+
+    static std::string cell(int line) {
+        for (Cell* c = store.cell_head; c; c = c->next)
+            if (c->form == 1 && c->multiple == 1 && c->line == line && c->subline == 1)
+                return c->text;
+        return "<none>";
+    }
+    // Types `text` and Enter on a Form 1040 line.
+    static void enter_at(int line, const std::string& text) {
+        ASSERT_EQ(move_to_line(line), 1);
+        paint_form_window();
+        type(text);
+        press(key_enter);
+        run_script();
+    }
+    // The value field of the current line on the form.
+    static std::string field() {
+        return screen_text(pos.value_col, current_screen_row(), layout.cur_layout->value_width);
+    }
+};
+
+// Line 87 (taxable interest) is an amount line: an expression is kept as its value,
+// so the computations, which read the leading number of a cell, see what was meant.
+TEST_F(WorksheetEntry, AmountLineKeepsTheValueOfAnExpression) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"1200*12", "14400"}, {"10%", "0.1"},      {"200*15%", "30"}, {"(2+3)*4", "20"},
+        {"5-5", "0"},         {"+7", "7"},         {"1234", "1234"}, {"-1234567", "-1234567"},
+        {"4.5", "4.5"},       {"1000000", "1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        enter_at(87, c.typed);
+        EXPECT_EQ(cell(87), c.kept);
+        EXPECT_EQ(screen_text(3, 1, 20), (c.kept + std::string(20, ' ')).substr(0, 20));
+    }
+    EXPECT_EQ(headless.beeps, 0);
+    enter_at(87, "1200*12");
+    EXPECT_EQ(field(), "        14,400 ");  // 15 columns
+    enter_at(87, "-1234567");
+    EXPECT_EQ(field(), "    <1,234,567>");
+}
+
+// An F2 edit that turns the amount into an expression stores its value too.
+TEST_F(WorksheetEntry, EditedAmountKeepsTheValue) {
+    enter_at(87, "1200");
+    press(key_f(2));
+    type("*12");
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(cell(87), "14400");
+}
+
+// Text and check-box lines keep exactly what was typed.
+TEST_F(WorksheetEntry, TextLinesKeepTheTypedText) {
+    enter_at(5, "John Q. Public 1200*12");
+    EXPECT_EQ(cell(5), "John Q. Public 1200*12");
+    enter_at(13, "yes");
+    EXPECT_EQ(cell(13), "yes");
+    EXPECT_EQ(field(), "X ");
+}
+
+// Line 6 (your SSN, s) and Form 1040's preparer E.I. No.: typed with dashes or blanks,
+// the number keeps its digits and shows dashed once, not "123--4-5-67".
+TEST_F(WorksheetEntry, NumbersTypedWithDashesShowTheirDashesOnce) {
+    for (const char* typed : {"123-45-6789", "123 45 6789", "123456789"}) {
+        SCOPED_TRACE(typed);
+        enter_at(6, typed);
+        EXPECT_EQ(cell(6), "123456789");
+        EXPECT_EQ(field(), "123-45-6789");
+    }
+    enter_at(6, "applied for");  // not a number: kept as typed
+    EXPECT_EQ(cell(6), "applied for");
+
+    int ein = 0;
+    for (LayoutLine* l = layout.form_top_layout; l && l->form == 1; l = l->next)
+        if (l->format == 'e') ein = l->line;
+    ASSERT_NE(ein, 0);
+    enter_at(ein, "12-3456789");
+    EXPECT_EQ(cell(ein), "123456789");
+    EXPECT_EQ(field().substr(0, 10), "12-3456789");
+}
+
+}  // namespace
