@@ -210,9 +210,14 @@ void choose_colours() {
 
 void erase_form() {
     show_busy();
-    int line = pos.cur_line, sub = pos.cur_subline;
-    Cell* c = store.form_anchor;
-    while (c && c->form == pos.cur_form && c->multiple == pos.cur_multiple) {
+    int form = pos.cur_form, multiple = pos.cur_multiple, line = pos.cur_line, sub = pos.cur_subline;
+    // The anchor may rest on a cell of an earlier form (the form had no cell when
+    // it was entered), so the form's first cell is searched for from the head.
+    pos.cur_line = 1;
+    pos.cur_subline = 1;
+    Cell* c = find_forward(store.cell_head);
+    if (c && compare_key(c, current_key()) < 0) c = nullptr;
+    while (c && c->form == form && c->multiple == multiple) {
         Cell* next = c->next;
         set_key_of(c);
         store.cell_cursor = c;

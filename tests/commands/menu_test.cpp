@@ -480,3 +480,24 @@ TEST_F(MenuCommands, WorksheetAndDefaultsItems) {
 }
 
 }  // namespace
+
+namespace {
+
+using EraseThroughTheMenu = MenuTest;
+
+// Erasing the last form of the store must not hide the cells of the form before
+// it: going back to Form 1040 shows its entries.
+TEST_F(EraseThroughTheMenu, EraseFormKeepsThePreviousFormVisible) {
+    EXPECT_EQ(run_keys({"Alpha", key_enter, k_down, "Beta", key_enter, "/", "S", k_down, key_enter, "100", key_enter, k_down, "200",
+                        key_enter}),
+              0);
+    ASSERT_EQ(pos.cur_form, 2);
+    EXPECT_EQ(run_keys({"/", "W", "E", "F", "Y", key_f(7)}), 0);
+    ASSERT_EQ(pos.cur_form, 1);
+    EXPECT_EQ(screen_text(0, 1, 8), "3  Alpha");
+    ASSERT_NE(store.cell_head, nullptr);
+    EXPECT_EQ(store.cell_head->form, 1);
+    EXPECT_EQ(store.cell_tail->form, 1);
+}
+
+}  // namespace

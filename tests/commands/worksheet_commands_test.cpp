@@ -115,6 +115,28 @@ TEST_F(WorksheetCommands, EraseFormLeavesItsNeighbours) {
     EXPECT_EQ(keys_of_store(), expected);
 }
 
+TEST_F(WorksheetCommands, EraseFormFindsTheFormWhereverTheAnchorRests) {
+    put_cell(1, 1, 3, "a");
+    put_cell(1, 1, 5, "b");
+    put_cell(2, 1, 3, "c");
+    put_cell(2, 1, 4, "d");
+    pos.cur_form = 2;
+    pos.cur_multiple = 1;
+    pos.cur_line = 4;
+    // The anchor left on Form 1040, as entering an empty Schedule A leaves it.
+    store.form_anchor = store.cell_head->next;
+    erase_form();
+    std::vector<std::tuple<int, int, int, int>> expected = {{1, 1, 3, 1}, {1, 1, 5, 1}};
+    EXPECT_EQ(keys_of_store(), expected);
+    EXPECT_EQ(pos.cur_line, 4);
+
+    // Back on Form 1040 the anchor search finds its first cell again.
+    pos.cur_form = 1;
+    pos.cur_line = 1;
+    find_form_anchor();
+    EXPECT_EQ(store.form_anchor, store.cell_head);
+}
+
 TEST_F(WorksheetCommands, IntegrityCheckAndRestoreOverADisorderedStore) {
     cell_free_all();
     script_text(" ");

@@ -317,4 +317,16 @@ TEST_F(ClientFiles, RecoveryFileBesideTheClientFile) {
     EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=unsaved"}));
 }
 
+// A client path saved with a drive prefix ("A:\\...") or as a bare "A:name" still
+// puts the recovery file beside the client file.
+TEST_F(ClientFiles, RecoveryFileAfterADrivePrefix) {
+    put_cell(1, 1, 5, 1, "unsaved");
+    shell.current_file_path = "A:" + (dir / "sub" / "drv").string();
+    EXPECT_EQ(write_recovery_file(), (dir / "sub" / "drv.rec").string());
+    fs::current_path(dir / "sub");
+    shell.current_file_path = "A:here";
+    EXPECT_EQ(write_recovery_file(), (dir / "sub" / "here.rec").string());
+    EXPECT_TRUE(fs::exists(dir / "sub" / "here.rec"));
+}
+
 }  // namespace
