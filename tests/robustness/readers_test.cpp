@@ -4,6 +4,7 @@
 // so that a value a reader lets through cannot break the code behind it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -285,6 +286,58 @@ TEST_F(Readers, AnyTypedPathResolvesOrIsRefused) {
     }
     fs::current_path(test_dir());
     fs::remove_all(root);
+}
+
+// Random keys over the whole program, menus included. The File commands can
+// change to any directory and write there, and the Operating command starts a
+// shell, so the keys run in a child process shut inside a copy of the test
+// directory (chroot): nothing outside it can be written, and no shell exists.
+TEST(ReadersWholeProgram, RandomKeysEverywhereInAClosedDirectory) {
+    char tmpl[] = "/tmp/ledgra-keys-XXXXXX";
+    fs::path root = mkdtemp(tmpl);
+    fs::copy_file(LEDGRA_LAYOUT_FILE, root / "c1040dat");
+    fs::create_directory(root / "sub");
+    spit(root / "client", " 1 1  5  1Jane Doe\r\n 1 1 55  11200*12\r\n 3 1  2  1300\r\n");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (chroot(root.c_str()) != 0 || chdir("/") != 0) _exit(77);
+        alarm(60);  // a hang ends the child and fails the test
+        std::mt19937 rng(25);
+        const BiosKey menu_keys[] = {key_char('/'), key_char('F'), key_char('R'), key_char('S'),
+                                     key_char('L'), key_char('D'), key_char('N'), key_char('E'),
+                                     key_char('M'), key_char('W'), key_char('C'), key_char('P'),
+                                     key_char('O'), key_char('Q'), key_char('Y'), key_char('T'),
+                                     key_char('I'), key_char('U'), key_char('A'), key_char('2'),
+                                     key_char('*'), key_char('\\'), key_char(':')};
+        int failures = 0;
+        for (int round = 0; round < 150; ++round) {
+            cell_free_all();
+            reset_program_state();
+            use_headless_backend();
+            if (program_startup() != 0) _exit(3);
+            for (int i = 0; i < 200; ++i) {
+                if (rng() % 3 == 0) script_key(menu_keys[rng() % std::size(menu_keys)]);
+                else if (rng() % 10 == 0) script_text(rng() % 2 ? "client" : "sub");
+                else script_key(worksheet_keys[rng() % std::size(worksheet_keys)]);
+            }
+            try {
+                run_script();
+            } catch (const ScriptExhausted&) {
+            }
+            if (pos.cur_form < 0 || pos.cur_form >= catalogue_slots) ++failures;
+            if (video.cursor_row >= 25 || video.cursor_col >= 80) ++failures;
+            if (chdir("/") != 0) ++failures;
+        }
+        cell_free_all();
+        _exit(failures ? 4 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::remove_all(root);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "chroot needs root";
+    ASSERT_TRUE(WIFEXITED(status)) << "the program died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
