@@ -156,8 +156,12 @@ void choose_item() {
     case 38:
         if (item == 37) integrity_check();
         else integrity_restore();
-        // A listing or an erasure asks for the worksheet to be shown again.
-        if (shell.redraw_request == 3) repaint_under_menu();
+        // A listing or an erasure asks for the worksheet to be shown again. The
+        // listing covers the heading row, which the repaint writes only in part.
+        if (shell.redraw_request == 3) {
+            if (item == 37) clear_screen(colour(slot_entry));
+            repaint_under_menu();
+        }
         break;
 
     case 39: compute_command(1); close_menu(); break;

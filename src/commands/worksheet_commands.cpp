@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <fstream>
 #include <string>
 
 #include "commands/menu.h"
@@ -41,13 +40,14 @@ const char* const slot_names[colour_slot_count] = {
     "Blinking",
 };
 
+// Free memory now: the memory at start less what the return's cells take. The
+// system's own free figure moves with every other process on the machine and
+// would show the return using a negative amount.
 long long free_memory_now() {
-    std::ifstream in("/proc/meminfo");
-    std::string name, unit;
-    long long kb;
-    while (in >> name >> kb >> unit)
-        if (name == "MemAvailable:") return kb * 1024;
-    return 0;
+    long long used = 0;
+    for (const Cell* c = store.cell_head; c; c = c->next)
+        used += static_cast<long long>(sizeof(Cell) + c->text.capacity() + 1);
+    return shell.memory_at_start - used;
 }
 
 void status_line(int row, const std::string& text) {

@@ -111,6 +111,11 @@ void retrieve_or_save(bool retrieve) {
     shell.current_file_path = typed;
     std::string back = working_directory();
     int name_at = resolve_path(0, 0);
+    if (name_at < 0 && message_code == 0) {
+        // A directory of the path that cannot be entered: without a word the
+        // preparer would take a Save that wrote nothing for one that worked.
+        report(1, typed);
+    }
     if (name_at >= 0) {
         std::string name = edit_buffer.substr(name_at);
         if (!check_file_name(name)) {

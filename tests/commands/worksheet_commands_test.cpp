@@ -68,6 +68,22 @@ TEST_F(WorksheetCommands, StatusScreenAfterRestore) {
     EXPECT_EQ(screen_row(8).substr(30, 17), "Fill-in IRS Forms");
 }
 
+TEST_F(WorksheetCommands, StatusMemoryIsWhatTheReturnTakes) {
+    cell_free_all();
+    std::string start = std::to_string(shell.memory_at_start);
+    script_text(" ");
+    show_status();
+    EXPECT_EQ(screen_row(3).substr(0, start.size() + 33), start + " memory remaining - 0 memory used");
+    put_cell(1, 1, 5, "12345");
+    script_text(" ");
+    show_status();
+    std::string row = screen_row(3);
+    long long now = std::stoll(row);
+    long long used = std::stoll(row.substr(row.find(" - ") + 3));
+    EXPECT_GT(used, 5);
+    EXPECT_EQ(now + used, shell.memory_at_start);
+}
+
 TEST_F(WorksheetCommands, PaletteMovesAroundTheGrid) {
     struct Case {
         int start;
@@ -165,6 +181,17 @@ TEST_F(WorksheetCommands, IntegrityCheckAndRestoreOverADisorderedStore) {
     EXPECT_EQ(keys_of_store(), expected);
     EXPECT_EQ(pos.cur_line, 5);
     EXPECT_EQ(store.cell_cursor, store.cell_head);
+}
+
+TEST_F(WorksheetCommands, HeadingRowIsCleanAfterTheListing) {
+    append_raw(1, 1, 9, 1);
+    append_raw(1, 1, 5, 1);
+    std::string heading = screen_row(0);
+    type("/WIC ");
+    press(key_esc);
+    press(key_esc);
+    run_script();
+    EXPECT_EQ(screen_row(0), heading);
 }
 
 TEST_F(WorksheetCommands, IntegrityListingPagesAfter21Pairs) {

@@ -307,6 +307,58 @@ TEST_F(Browser, PagingOverTwentySixEntries) {
     EXPECT_EQ(edit_buffer, "t13.dat");
 }
 
+// The File menu as the preparer uses it: name the client, save under a bare name
+// and into a subdirectory, retrieve, and the failures.
+TEST_F(ClientFiles, FileMenuCommandsFromTheKeyboard) {
+    type("John Smith");
+    press(key_enter);
+    type("/FNsmith");
+    press(key_enter);
+    press(key_esc, 2);
+    run_script();
+    EXPECT_EQ(shell.client_name, "smith");
+    EXPECT_EQ(screen_text(0, 0, 12), "smith       ");
+
+    type("/FSsmith");
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(slurp(dir / "smith"), " 1 1  3  1John Smith\r\n");
+    EXPECT_EQ(shell.current_file_path, (dir / "smith").string());
+
+    type("/FSsub\\jones.dat");
+    press(key_enter);
+    run_script();
+    EXPECT_TRUE(fs::exists(dir / "sub" / "jones.dat"));
+    EXPECT_EQ(fs::current_path(), dir);  // Save leaves the working directory as it was
+    EXPECT_EQ(shell.client_name, "jones.dat");
+
+    // A directory that is not there is reported; nothing is written.
+    type("/FSnodir/x.dat");
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(screen_text(0, 1, 20), "File does not exist.");
+    press(key_char(' '));
+    press(key_esc, 2);
+    run_script();
+    EXPECT_FALSE(fs::exists(dir / "nodir"));
+
+    cell_free_all();
+    type("/FRsmith");
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/3/1=John Smith"}));
+    EXPECT_EQ(screen_text(0, 1, 13), "3  John Smith");
+
+    // A missing file is reported and the return stays.
+    type("/FRnothere");
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(screen_text(0, 1, 20), "File does not exist.");
+    press(key_char(' '));
+    run_script();
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/3/1=John Smith"}));
+}
+
 TEST_F(ClientFiles, RecoveryFileBesideTheClientFile) {
     put_cell(1, 1, 5, 1, "unsaved");
     shell.current_file_path = (dir / "sub" / "smith.dat").string();
