@@ -6,6 +6,7 @@
 #include "commands/menu.h"
 #include "compute/compute.h"
 #include "entry/editor.h"
+#include "entry/worksheet_entry.h"
 #include "forms/busy.h"
 #include "forms/catalogue.h"
 #include "forms/layout.h"
@@ -328,7 +329,7 @@ void handle_grid_key();
 void finish_entry(const char* text, int is_new) {
     int stored = 0;
     if (text) {
-        if (*text) stored = cell_store(text);
+        if (*text) stored = cell_store(stored_text(current_type(), text));
         else if (is_new) cell_delete_current();
     }
     if (stored && settings.auto_compute) compute_command(settings.f9_entire_return ? 1 : 0);

@@ -40,6 +40,25 @@ bool plain_number(const std::string& t) {
     return digits > 0;
 }
 
+void store_entry(const char* typed) {
+    position_cursor();
+    std::string text = stored_text(current_format(), typed);
+    if (!cell_store(text.c_str())) return;
+    // Automatic computation (when set) runs with the F9 scope and asks for a
+    // repaint of the form, which shows the computed lines.
+    if (compute_after_entry()) apply_redraw_request();
+}
+
+// An entry that ended with a cursor key moves on with that key.
+void finish_with_key() {
+    if (keys.last_key != 0 || keys.last_scan == 0) return;
+    paint_status();
+    paint_current_cell(slot_data_hi);
+    dispatch_special_key();
+}
+
+}  // namespace
+
 // The text a cell keeps for what was typed on a line of format `format`.
 // The computations read an amount's leading number only, so an expression typed on
 // an amount line (1200*12, 10%) is kept as its value, as F9 would have written it;
@@ -65,24 +84,6 @@ std::string stored_text(char format, const std::string& typed) {
     return typed;
 }
 
-void store_entry(const char* typed) {
-    position_cursor();
-    std::string text = stored_text(current_format(), typed);
-    if (!cell_store(text.c_str())) return;
-    // Automatic computation (when set) runs with the F9 scope and asks for a
-    // repaint of the form, which shows the computed lines.
-    if (compute_after_entry()) apply_redraw_request();
-}
-
-// An entry that ended with a cursor key moves on with that key.
-void finish_with_key() {
-    if (keys.last_key != 0 || keys.last_scan == 0) return;
-    paint_status();
-    paint_current_cell(slot_data_hi);
-    dispatch_special_key();
-}
-
-}  // namespace
 
 void worksheet_new_entry() {
     const char* text = edit_new(entry_width, entry_col, entry_row, current_format());

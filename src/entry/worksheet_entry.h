@@ -9,3 +9,10 @@ int entry_allowed();
 void worksheet_new_entry();
 // F2: edit the current cell's text in line.
 void worksheet_edit_entry();
+
+#include <string>
+
+// The text a cell keeps for what was typed on a value of format `format`: an
+// expression on an amount is kept as its value, a social security or employer
+// number typed with dashes keeps its digits; anything else as typed.
+std::string stored_text(char format, const std::string& typed);

@@ -115,6 +115,20 @@ TEST_F(DetailGridTest, TypedRowsAreStoredAndF9TotalsThemOntoTheForm) {
     EXPECT_EQ(screen_text(0, 2, 10), blanks(10)) << "the title is gone";
 }
 
+// An expression typed in an amount column counts at its value, as on the form.
+TEST_F(DetailGridTest, AnExpressionInAnAmountColumnIsKeptAsItsValue) {
+    go_to(1, 86);
+    press(f6);
+    press(right, 2);
+    type("2000*12+500");
+    press(key_enter);
+    press(key_f(9));
+    press(f6);
+    run_script();
+    EXPECT_EQ(text_at(1, 303, 1), "24500");
+    EXPECT_EQ(text_at(1, 86, 1), "24500");
+}
+
 TEST_F(DetailGridTest, AutomaticComputationAfterAnEntryRepaintsTheTotalRow) {
     settings.auto_compute = 1;
     go_to(1, 86);
