@@ -141,6 +141,13 @@ int dead_reads = 0;  // reads that failed at once: the terminal has gone away
 
 void on_terminate(int sig) { terminate_signal = sig; }
 
+// Gives back a key read too early, as it was read: a key code (an arrow, a
+// function key) goes back as a key code, a character as a character.
+void put_back(int rc, wint_t wc) {
+    if (rc == KEY_CODE_YES) ungetch(static_cast<int>(wc));
+    else if (rc == OK) unget_wch(wc);
+}
+
 void terminate_now() {
     if (terminate_hook) terminate_hook();
     t_shutdown();
@@ -199,7 +206,7 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
                 key = {0, letter_scan_code(static_cast<char>(next))};
                 return 1;
             }
-            if (r2 != ERR) unget_wch(next);
+            put_back(r2, next);
             key = key_esc;
             return 1;
         }
@@ -213,7 +220,7 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
                 key = key_f(next == '0' ? 10 : static_cast<int>(next - '0'));
                 return 1;
             }
-            if (r2 == OK) unget_wch(next);
+            put_back(r2, next);
             continue;
         }
         if (wc == 10 || wc == 13) key = key_enter;
