@@ -132,7 +132,11 @@ void choose_item() {
     case 16: show_status(); close_menu(); break;
     case 17: choose_colours(); repaint_under_menu(); break;
 
-    case 25: cell_delete_current(); break;
+    case 25:
+        // The form under the menu shows the erased cell gone.
+        cell_delete_current();
+        repaint_under_menu();
+        break;
     case 26: case 28: case 30: make_current(18); break;
     case 27:
         cell_free_all();

@@ -185,7 +185,9 @@ void load_settings() {
     size_t at = strings_offset;
     std::string path, dir;
     bool have_path = b.size() > at && get_string(b, at, path);
-    if (have_path && !path.empty() && path.size() <= 64 && plain_text(path)) {
+    // Paths here are not held to the 64 characters of a DOS path: the File
+    // prompts take longer ones, and Update writes whatever the path is.
+    if (have_path && !path.empty() && path.size() < PATH_MAX && plain_text(path)) {
         shell.current_file_path = path;
         edit_buffer = path;
         int name_at = resolve_path(0, 1);

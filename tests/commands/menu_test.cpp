@@ -268,10 +268,12 @@ TEST_F(MenuActions, SettingsAssignmentsAndTheItemLeftCurrent) {
 }
 
 TEST_F(MenuActions, EraseCellKeepsTheMenuOpen) {
-    put_cell(1, 1, pos.cur_line, "Smith");
+    EXPECT_EQ(run_keys({"Smith", key_enter}), 0);
     put_cell(2, 1, 3, "100");
     ASSERT_EQ(cell_count(), 2);
+    ASSERT_NE(screen().at(6).find("Smith"), std::string::npos);
     EXPECT_EQ(run_keys({"/", "W", "E", "C"}), 0);
+    EXPECT_EQ(screen().at(6).find("Smith"), std::string::npos);  // gone from the form under the menu
     EXPECT_EQ(cell_count(), 1);
     EXPECT_EQ(store.cell_head->form, 2);
     EXPECT_EQ(menu_state.done, 0);

@@ -117,6 +117,23 @@ TEST_F(SettingsFile, RoundTripBringsBackSettingsPathDirectoryAndTexts) {
     EXPECT_EQ(text_1040(201), "12-3456789");
 }
 
+// The client path comes back with the client's name, also when the directories
+// make it longer than a DOS path could be.
+TEST_F(SettingsFile, ClientPathAndNameComeBack) {
+    fs::path deep = fs::path(shell.startup_dir) / "clients" / std::string(40, 'd') / "more";
+    fs::create_directories(deep);
+    for (const fs::path& client : {fs::path(shell.startup_dir) / "clients" / "smith.dat", deep / "jones"}) {
+        shell.current_file_path = client.string();
+        shell.client_name = client.filename().string();
+        save_settings();
+        shell.current_file_path = "client";
+        shell.client_name = "client";
+        load_settings();
+        EXPECT_EQ(shell.current_file_path, client.string());
+        EXPECT_EQ(shell.client_name, client.filename().string());
+    }
+}
+
 TEST_F(SettingsFile, MissingFileKeepsTheDefaults) {
     load_settings();
     EXPECT_EQ(settings.print_form_type, 1);
