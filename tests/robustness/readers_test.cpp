@@ -25,6 +25,7 @@
 #include "forms/position.h"
 #include "platform/headless.h"
 #include "platform/video.h"
+#include "screen/fields.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "store/store.h"
@@ -338,6 +339,26 @@ TEST(ReadersWholeProgram, RandomKeysEverywhereInAClosedDirectory) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "chroot needs root";
     ASSERT_TRUE(WIFEXITED(status)) << "the program died of signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Whatever text a file brings, each field writer gives exactly the field's width.
+TEST(ReadersFields, AnyTextFillsExactlyItsField) {
+    std::mt19937 rng(80);
+    using Writer = std::string (*)(std::string_view, int);
+    const Writer writers[] = {field_left, field_right, field_amount, field_ssn, field_ein, field_spaced};
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        int len = rng() % 100;
+        for (int k = 0; k < len; ++k)
+            text.push_back(rng() % 2 ? "0123456789-.,"[rng() % 13] : static_cast<char>(rng()));
+        int width = rng() % 4 ? static_cast<int>(rng() % 81) : static_cast<int>(rng() % 600) - 100;
+        for (Writer w : writers) {
+            std::vector<char> exact(text.begin(), text.end());
+            ASSERT_EQ(w(std::string_view(exact.data(), exact.size()), width).size(),
+                      static_cast<size_t>(width & 0xFF))
+                << text << " / " << width;
+        }
+    }
 }
 
 }  // namespace
