@@ -2,6 +2,8 @@
 // the File menu commands that read and write them.
 #include "files/client_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -202,6 +204,13 @@ int write_client_file(const std::string& name) {
 
 int read_client_file(const std::string& name) {
     std::FILE* f = std::fopen(name.c_str(), "rb");
+    // A directory opens here too but holds no lines: it is no client file, and
+    // the return in memory must not be given up for it.
+    struct stat st;
+    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
+        std::fclose(f);
+        f = nullptr;
+    }
     if (!f) {
         report(1, name);
         return 0;

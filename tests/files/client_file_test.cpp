@@ -116,6 +116,11 @@ TEST_F(ClientFiles, MissingFileLeavesTheReturnAlone) {
     EXPECT_EQ(read_client_file("nothere"), 0);
     EXPECT_EQ(screen_text(0, 1, 20), "File does not exist.");
     EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=keep"}));
+    // A directory's name is no client file either.
+    script_text(" ");
+    EXPECT_EQ(read_client_file("sub"), 0);
+    EXPECT_EQ(screen_text(0, 1, 25), "File does not exist.  sub");
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=keep"}));
 }
 
 TEST_F(ClientFiles, AFailedSaveKeepsThePreviousFile) {
