@@ -26,3 +26,10 @@ char32_t cp437_to_unicode(uint8_t c) {
     if (c < 128) return c;
     return high[c - 128];
 }
+
+int unicode_to_cp437(char32_t u) {
+    if (u >= 32 && u < 127) return static_cast<int>(u);
+    for (int c = 128; c < 256; ++c)
+        if (high[c - 128] == u) return c;
+    return -1;
+}

@@ -226,7 +226,9 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
         if (wc == 10 || wc == 13) key = key_enter;
         else if (wc == 127 || wc == 8) key = key_backspace;
         else if (wc == 9) key = key_tab;
-        else if (wc < 256) key = {static_cast<uint8_t>(wc), 0};
+        else if (wc < 128) key = {static_cast<uint8_t>(wc), 0};
+        else if (int pc = unicode_to_cp437(static_cast<char32_t>(wc)); pc >= 0)
+            key = {static_cast<uint8_t>(pc), 0};
         else continue;  // characters outside the PC's character set
         return 1;
     }
