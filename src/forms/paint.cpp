@@ -9,6 +9,7 @@
 #include "forms/position.h"
 #include "platform/video.h"
 #include "screen/fields.h"
+#include "screen/keyboard_input.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
 #include "shell/shell_state.h"
@@ -105,6 +106,10 @@ void paint_frame() {
     put_text(" ", a);
     put_left(form_title(pos.cur_form), a, 12);
     put_text("   Mult     Item     Sub         ", a);
+    // The rest of the heading holds the lock indicators and the busy marker; a
+    // command that used the whole screen may have left text there.
+    clear_to_eol(colour(slot_data));
+    show_lock_indicators();
 
     set_cursor(0, 24);
     int key = colour(slot_heading), bar = colour(slot_bottom_bar);

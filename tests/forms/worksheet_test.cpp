@@ -157,6 +157,14 @@ TEST_F(Worksheet, FrameAndStatusRows) {
     EXPECT_EQ(screen_attr(5, 2), colour(slot_data_hi));
 }
 
+TEST_F(Worksheet, RepaintClearsWhatACommandLeftOnTheHeading) {
+    set_cursor(0, 0);
+    put_text(std::string(80, '#'), 0x07);  // a listing that used row 0
+    repaint_in_place();
+    EXPECT_EQ(screen_text(58, 0, 22), std::string(22, ' '));
+    EXPECT_EQ(screen_text(0, 0, 6), "client");
+}
+
 TEST_F(Worksheet, RowsBeyondTheFormAreBlank) {
     // Form 4868 has no layout in this fixture: an empty window in the label colour.
     pos.cur_form = 23;
