@@ -1,5 +1,7 @@
 #include "platform/headless.h"
 
+#include <cstdlib>
+
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
@@ -56,6 +58,56 @@ void script_text(const std::string& text) {
 void script_key(BiosKey key) { headless.keys.push_back(key); }
 
 void script_lock_change(uint8_t flags) { headless.keys.push_back(BiosKey{flags, lock_change_scan}); }
+
+int script_keys(const std::string& text) {
+    struct Named {
+        const char* name;
+        BiosKey key;
+    };
+    static const Named names[] = {
+        {"Enter", key_enter},          {"Esc", key_esc},
+        {"Tab", key_tab},              {"Bksp", key_backspace},
+        {"Up", key_scan(scan_up)},     {"Down", key_scan(scan_down)},
+        {"Left", key_scan(scan_left)}, {"Right", key_scan(scan_right)},
+        {"Home", key_scan(scan_home)}, {"End", key_scan(scan_end)},
+        {"PgUp", key_scan(scan_pgup)}, {"PgDn", key_scan(scan_pgdn)},
+        {"Ins", key_scan(scan_ins)},   {"Del", key_scan(scan_del)},
+        {"C-Home", key_scan(scan_ctrl_home)}, {"C-End", key_scan(scan_ctrl_end)},
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<') {
+            script_key(key_char(text[i]));
+            continue;
+        }
+        size_t end = text.find('>', i + 2);
+        if (end == std::string::npos) return 0;
+        std::string name = text.substr(i + 1, end - i - 1);
+        i = end;
+        if (name == "<") {
+            script_key(key_char('<'));
+            continue;
+        }
+        bool found = false;
+        for (const Named& n : names)
+            if (name == n.name) {
+                script_key(n.key);
+                found = true;
+            }
+        if (!found && name.size() >= 2 && name[0] == 'F') {
+            int n = std::atoi(name.c_str() + 1);
+            if (n >= 1 && n <= 12) {
+                script_key(key_f(n));
+                found = true;
+            }
+        }
+        if (!found && name.size() == 5 && name.compare(0, 4, "Alt-") == 0 && letter_scan_code(name[4])) {
+            script_key(key_scan(letter_scan_code(name[4])));
+            found = true;
+        }
+        if (!found) return 0;
+    }
+    return 1;
+}
 
 std::string screen_text(int col, int row, int len) {
     std::string s;

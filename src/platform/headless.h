@@ -34,6 +34,12 @@ void script_key(BiosKey key);
 // (shift_caps, shift_num) while the program waits.
 void script_lock_change(uint8_t flags);
 
+// Appends keys written readably: plain characters as typed, special keys in
+// angle brackets: <Enter> <Esc> <Tab> <Bksp> <Up> <Down> <Left> <Right> <Home>
+// <End> <PgUp> <PgDn> <Ins> <Del> <C-Home> <C-End> <F1>..<F12> <Alt-X> <<> for "<".
+// Returns 0 when a name is not known (nothing after it is added).
+int script_keys(const std::string& keys);
+
 // Screen contents as text (code page 437 bytes) and attributes.
 std::string screen_row(int row);
 std::string screen_text(int col, int row, int len);

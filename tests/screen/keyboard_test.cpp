@@ -110,3 +110,20 @@ TEST(KeyboardLocks, CapsLockChangesTheIndicatorWhileWaiting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyScripts, ReadableNotation) {
+    use_headless_backend();
+    EXPECT_EQ(script_keys("1,5<Enter><F9><C-End><Alt-f><<>x<PgDn>"), 1);
+    std::vector<std::pair<int, int>> got;
+    for (BiosKey k : headless.keys) got.emplace_back(k.ch, k.scan);
+    std::vector<std::pair<int, int>> want = {{'1', 0}, {',', 0}, {'5', 0}, {13, scan_enter},
+                                             {0, scan_f9}, {0, scan_ctrl_end}, {0, 33},
+                                             {'<', 0}, {'x', 0}, {0, scan_pgdn}};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(script_keys("<Nope>"), 0);
+    EXPECT_EQ(script_keys("<F13>"), 0);
+}
+
+}  // namespace
