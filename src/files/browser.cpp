@@ -100,7 +100,9 @@ void read_entries(const std::string& pattern) {
         en.date = dos_date_of(st.st_mtime);
         en.time = dos_time_of(st.st_mtime);
         en.size = dir ? 0 : st.st_size;
-        split_name(full, en.name, en.ext);
+        // A directory keeps its whole name: it is entered by it.
+        if (dir) en.name = full;
+        else split_name(full, en.name, en.ext);
         br.entries.push_back(en);
     }
     closedir(d);

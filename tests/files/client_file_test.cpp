@@ -293,6 +293,27 @@ TEST_F(Browser, WindowRowsAndEnteringDirectories) {
     EXPECT_EQ(fs::current_path(), dir);
 }
 
+// A directory's name is whole: one with a dot shows no extension and is entered
+// by its full name.
+TEST_F(Browser, DirectoryWithADotInItsName) {
+    fs::create_directories("tax.87");
+    make("tax.87/return.dat", 560000000);
+    // ".", "..", sub, tax.87
+    edit_buffer = "*.*";
+    press(key_scan(scan_ctrl_end));
+    EXPECT_THROW(browse_directory(0), ScriptExhausted);
+    EXPECT_EQ(screen_text(0, 7, 21), " tax.87   <DIR>     0");
+
+    edit_buffer = "*.*";
+    press(key_scan(scan_ctrl_end));
+    press(key_enter);
+    press(key_scan(scan_ctrl_end));  // ".", "..", return.dat
+    press(key_enter);
+    EXPECT_EQ(browse_directory(0), 0);
+    EXPECT_EQ(edit_buffer, "return.dat");
+    EXPECT_EQ(fs::current_path(), dir / "tax.87");
+}
+
 TEST_F(Browser, PagingOverTwentySixEntries) {
     for (int i = 10; i < 33; ++i) make("t" + std::to_string(i) + ".dat", 560000000);
     // ".", "..", sub and 23 files: 26 entries, a full window, the legend on row 24.
