@@ -1,6 +1,7 @@
 // The preparer's preferences, one program-wide record.
 #pragma once
 #include <cstdint>
+#include <string>
 
 inline constexpr int colour_slot_count = 12;
 inline constexpr int tab_kinds = 8;
@@ -52,5 +53,7 @@ void load_default_tabs();
 // Fills the alternate printer tab set (same kinds and forms as the default set).
 void load_alternate_tabs();
 
-// Number of printers the platform reports.
+// Number of printers the platform reports: its printer devices under /dev.
 int platform_printer_count();
+// Printer devices (lp0-lp2 and usb/lp0-usb/lp2) present under `dev_dir`, at most 3.
+int count_printer_devices(const std::string& dev_dir);

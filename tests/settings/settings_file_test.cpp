@@ -195,3 +195,25 @@ TEST_F(SettingsFile, FailedSaveKeepsThePreviousFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The number of printers is the number of printer devices the system has, at most
+// three (the two bits the PC kept for it).
+TEST(PrinterCount, CountsThePrinterDevicesUpToThree) {
+    fs::path dev = fs::temp_directory_path() / ("ledgra-dev-" + std::to_string(getpid()));
+    fs::remove_all(dev);
+    fs::create_directories(dev / "usb");
+    EXPECT_EQ(count_printer_devices(dev.string()), 0);
+    std::ofstream(dev / "lp0").put('x');
+    std::ofstream(dev / "tty0").put('x');
+    EXPECT_EQ(count_printer_devices(dev.string()), 1);
+    std::ofstream(dev / "usb" / "lp0").put('x');
+    EXPECT_EQ(count_printer_devices(dev.string()), 2);
+    std::ofstream(dev / "lp1").put('x');
+    std::ofstream(dev / "lp2").put('x');
+    EXPECT_EQ(count_printer_devices(dev.string()), 3);
+    fs::remove_all(dev);
+}
+
+}  // namespace
