@@ -1,5 +1,6 @@
 #include "forms/paint.h"
 
+#include <algorithm>
 #include <string>
 
 #include "forms/busy.h"
@@ -20,11 +21,12 @@ namespace {
 // Writes text at the cursor but never past column 79 of the cursor's row, so a
 // malformed layout line cannot spill into the next row.
 void put_clipped(const std::string& text, int attr) {
-    int room = screen_cols - (get_cursor() & 0xFF);
+    int at = get_cursor();
+    int room = screen_cols - (at & 0xFF);
     if (room <= 0) return;
     if (static_cast<int>(text.size()) > room) {
         put_text(std::string_view(text).substr(0, room), attr);
-        set_cursor(screen_cols - 1, get_cursor() >> 8);
+        set_cursor(screen_cols - 1, at >> 8);
     } else {
         put_text(text, attr);
     }
@@ -54,24 +56,37 @@ std::string value_field(const LayoutLine* l, const std::string& text, int curren
     }
 }
 
-// Paints one form row starting at layout line `l` at the cursor, advancing `l`
-// past the row and `paint` through the store beside it.
-void paint_row(LayoutLine*& l, Cell*& paint) {
+// Paints one form row starting at layout line `l` on screen row `screen`,
+// advancing `l` past the row and `paint` through the store beside it. A row wider
+// than the screen stops at column 79; the rest of the row is cleared.
+void paint_row(LayoutLine*& l, Cell*& paint, int screen) {
+    int col = 0;
+    auto put_part = [&](const std::string& text, int attr) {
+        int n = std::min(static_cast<int>(text.size()), screen_cols - col);
+        if (n <= 0) return;
+        set_cursor(col, screen);
+        put_text(std::string_view(text).substr(0, n), attr);
+        col += n;
+    };
     while (l && l->form == pos.cur_form) {
-        put_clipped(field_left(l->label, l->label_width), colour(slot_labels));
+        put_part(field_left(l->label, l->label_width), colour(slot_labels));
         if (l->value_width > 0) {
             CellKey k{pos.cur_form, pos.cur_multiple, l->line, pos.cur_subline};
             while (paint && compare_key(paint, k) < 0) paint = paint->next;
             if (paint && compare_key(paint, k) == 0) {
-                put_clipped(value_field(l, paint->text, 0), colour(slot_data));
+                put_part(value_field(l, paint->text, 0), colour(slot_data));
                 paint = paint->next;
             } else {
-                put_clipped(std::string(l->value_width, ' '), colour(slot_data));
+                put_part(std::string(l->value_width, ' '), colour(slot_data));
             }
         }
         bool end = l->row_end != 0;
         l = l->next;
         if (end) break;
+    }
+    if (col < screen_cols) {
+        set_cursor(col, screen);
+        clear_to_eol(colour(slot_labels));
     }
 }
 
@@ -83,9 +98,12 @@ void paint_form_rows(int first, int last) {
     for (int k = first; k <= last; ++k) {
         int screen = k - pos.top_row + window_top_screen_row - 1;
         if (screen < window_top_screen_row || screen > 23) continue;
-        set_cursor(0, screen);
-        if (k <= rows && l && l->form == pos.cur_form) paint_row(l, paint);
-        if ((get_cursor() >> 8) == screen) clear_to_eol(colour(slot_labels));
+        if (k <= rows && l && l->form == pos.cur_form) {
+            paint_row(l, paint, screen);
+        } else {
+            set_cursor(0, screen);
+            clear_to_eol(colour(slot_labels));
+        }
     }
 }
 

@@ -104,9 +104,11 @@ void put_ein(std::string_view t, int a, int w) { put_text(field_ein(t, w), a); }
 void put_spaced(std::string_view t, int a, int w) { put_text(field_spaced(t, w), a); }
 
 void put_date_time(unsigned date_word, unsigned time_word, int attr) {
-    int c = get_cursor();
+    // The pen ends one cell past the 15 characters, on the next row past column 79.
     put_text(field_date_time(date_word, time_word), attr);
-    set_cursor((c & 0xFF) + 16, c >> 8);
+    int c = get_cursor();
+    int index = std::min((c >> 8) * 80 + (c & 0xFF) + 1, 25 * 80 - 1);
+    set_cursor(index % 80, index / 80);
 }
 
 void format_left(char* d, std::string_view t, int w) { to_buffer(d, field_left(t, w), w); }

@@ -225,3 +225,36 @@ TEST_F(Worksheet, TravelBetweenForms) {
 }
 
 }  // namespace
+
+// Rows wider than the screen (a damaged layout file) stop at column 79: nothing
+// of them reaches the next screen row, and column 79 keeps what was cut there.
+TEST(WorksheetClipping, OverwideRowsStopAtTheLastColumn) {
+    cell_free_all();
+    reset_program_state();
+    use_headless_backend();
+    restore_defaults();
+    std::string text = fixture_line(1, 40, 30, 0, 'n', "First") +  // 40 + 30, then
+                       fixture_line(2, 20, 5, 1, 'n', "abcdefghijKLMNOP");  // cut at 10
+    for (int l = 3; l <= 21; ++l) text += fixture_line(l, 20, 0, 1, ' ', "Row " + std::to_string(l - 1));
+    text += fixture_line(22, 70, 10, 0, 'n', "Exactly eighty");  // row 21: 80 columns
+    text += fixture_line(23, 6, 0, 1, ' ', "SPILL!");            // ... and more after them
+    const char* path = "/tmp/ledgra-overwide-layout";
+    std::FILE* f = std::fopen(path, "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    free_layout_lines();
+    ASSERT_EQ(read_layout_lines(path), 0);
+    clear_screen(colour(slot_data));
+    go_to_first_form();
+    pos.top_row = 1;  // row 21 on the window's last screen row
+    paint_frame();
+    paint_form_window();
+    pos.top_row = 0;
+    paint_form_window();
+    EXPECT_EQ(screen_text(70, 4, 10), "abcdefghij");
+    EXPECT_EQ(screen_attr(79, 4), colour(slot_labels));
+    EXPECT_EQ(screen_row(24),
+              " 1      2 Edit        6 Detail 7 Next Form 8 Last Form 9 Compute 10 Delete      ");
+    cell_free_all();
+    free_layout_lines();
+}

@@ -91,6 +91,10 @@ TEST(Fields, PackedDateAndTime) {
     put_date_time(date, time, 0x07);
     EXPECT_EQ(screen_text(0, 0, 16), " 3-05-87   9:07#");
     EXPECT_EQ(get_cursor() & 0xFF, 16);
+    // Near the end of a row the pen continues on the next row, as after any write.
+    set_cursor(70, 3);
+    put_date_time(date, time, 0x07);
+    EXPECT_EQ(get_cursor(), (4 << 8) | 6);
     EXPECT_EQ(field_date_time((2003 - 1980) * 512 + 12 * 32 + 31, 23 * 2048 + 59 * 32),
               "12-31-03  23:59");
 }
