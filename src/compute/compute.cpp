@@ -31,10 +31,11 @@ int computes_all_copies(int form) {
     }
 }
 
-// 1 when the anchor stands on a cell of the current form and multiple.
-int anchor_on_current_copy() {
+// 1 when the anchor stands on a cell of the current form, of whatever copy: a
+// computation that runs from the current copy on passes over empty copies itself.
+int anchor_on_current_form() {
     Cell* a = store.form_anchor;
-    return a && a->form == pos.cur_form && a->multiple == pos.cur_multiple;
+    return a && a->form == pos.cur_form;
 }
 
 void blank_status_row() {
@@ -88,7 +89,7 @@ void compute_command(int scope) {
         // The anchor is found again for this form and multiple: the worksheet's
         // anchor may have been left elsewhere by an entry or a detail schedule.
         find_form_anchor();
-        if (anchor_on_current_copy()) compute_current_form();
+        if (anchor_on_current_form()) compute_current_form();
     }
 
     pos.cur_form = saved.cur_form;

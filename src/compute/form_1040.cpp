@@ -193,11 +193,8 @@ void form_1040_tax() {
 }
 
 void form_1040_credits() {
-    anchor_at(147);
-    // Line 147 is read from the store, so that the part gives the same result when
-    // other forms have used the working values since the tax was computed.
-    read_line(from_anchor, 147);
-    set_working(147, calc.accumulator);
+    // Line 147 is the working value the tax part left, fraction and all; it is not
+    // read back from its (whole-dollar) cell.
     anchor_at(148);
     load_lines(148, 160);
 

@@ -60,7 +60,7 @@ TEST_F(Driver, CommandShowsItsTitleAndRestoresTheWorksheetPosition) {
     EXPECT_EQ(pos.cur_line, 135);
 }
 
-TEST_F(Driver, FormsWithoutComputationOrWithoutCellsChangeNothing) {
+TEST_F(Driver, OnlyFormsWithCellsAreComputed) {
     put_cell(8, 1, 5, 1, "123");  // Schedule R holds only typed values
     put_cell(8, 1, 6, 1, "x");
     pos.cur_form = 8;
@@ -77,6 +77,13 @@ TEST_F(Driver, FormsWithoutComputationOrWithoutCellsChangeNothing) {
     // The entire return computes Form 1040 steps whatever Form 1040 holds.
     compute_command(1);
     EXPECT_EQ(on_1040(182), "None");
+
+    // A cell in a later copy is a cell of the form: the form is computed.
+    ASSERT_EQ(start_program(), 0);
+    put_cell(1, 2, 90, 1, "5");
+    compute_command(0);
+    EXPECT_EQ(on_1040(182), "None");
+    EXPECT_EQ(cell_text(1, 2, 90), "5");
 }
 
 std::vector<int> visited;

@@ -241,6 +241,24 @@ TEST_F(Form1040, CreditsAreTakenInTwoStepsAndNeverBelowZero) {
     EXPECT_EQ(on_1040(169), none);
 }
 
+TEST_F(Form1040, CreditsStartFromTheTaxAsComputedNotAsStored) {
+    // Line 147 is 3351 + 0.5 = 3351.5 (stored as 3351); less 0.3 of credits it is
+    // 3351.2, stored as 3351. Taken from the stored 3351 it would give 3350.
+    put_1040(18, "X");
+    income("22550");  // tax 3351
+    put_1040(144, "0.5");
+    put_1040(150, "0.3");
+    compute();
+    EXPECT_EQ(on_1040(147), "3351");
+    EXPECT_EQ(on_1040(151), "0");
+    EXPECT_EQ(on_1040(152), "3351");
+    EXPECT_EQ(on_1040(163), "3351");
+    // The entire return ends each Form 1040 step with all five parts in order.
+    compute_command(1);
+    EXPECT_EQ(on_1040(152), "3351");
+    EXPECT_EQ(on_1040(163), "3351");
+}
+
 TEST_F(Form1040, BalanceDueRefundOrNone) {
     struct Case {
         const char* what;
