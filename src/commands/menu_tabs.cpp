@@ -136,15 +136,14 @@ void tab_listing() {
     int attr = colour(slot_data);
     clear_screen(attr);
     if (!shell.redraw_request) shell.redraw_request = 3;
+    // Each line ends in a carriage return and a line feed; a line feed on the
+    // bottom row scrolls the screen up, so the last line ends one row above it.
     int row = 0;
     for (const std::string& line : tab_listing_lines()) {
-        if (row > 24) {
-            scroll_rows_up(0, 24, 1, attr);
-            row = 24;
-        }
         set_cursor(0, row);
         put_text(line, attr);
-        ++row;
+        if (row == 24) scroll_rows_up(0, 24, 1, attr);
+        else ++row;
     }
     read_key();
 }

@@ -433,8 +433,11 @@ TEST_F(MenuActions, TabListing) {
     // On the screen the listing scrolls like printed lines and waits for a key.
     settings.print_to_printer = 0;
     EXPECT_EQ(run_keys({"/", "P", "O", "T", "P"}), 0);
-    EXPECT_EQ(screen_text(0, 23, 12), "Form 8615   ");
-    EXPECT_EQ(screen_text(0, 24, 12), "Schedule    ");
+    // 39 lines, each ending in a line feed: 15 scrolled away, the last on row 23.
+    EXPECT_EQ(screen_text(0, 0, 12), "Form 2106   ");
+    EXPECT_EQ(screen_text(0, 22, 12), "Form 8615   ");
+    EXPECT_EQ(screen_text(0, 23, 12), "Schedule    ");
+    EXPECT_EQ(screen_row(24), std::string(80, ' '));
     ASSERT_EQ(start_program(), 0);
     settings.print_to_printer = 0;
     EXPECT_EQ(run_keys({"/", "P", "O", "T", "P", " "}), 0);
