@@ -429,7 +429,9 @@ void report_unlisted_line() {
     clear_to_eol(a);
 }
 
-void remember_position() {
+// `form` is the schedule's own form: travel may already have changed the current one.
+void remember_position(int form) {
+    detail.saved_form = form;
     detail.saved_first_line = detail_entry.first_line;
     detail.saved_line = pos.cur_line;
     detail.saved_row = pos.cur_subline;
@@ -454,7 +456,8 @@ void detail_open() {
     }
     shell.in_detail_editor = 1;
     const DetailEntry& e = detail_entry;
-    if (detail.saved_first_line != 0 && detail.saved_first_line == e.first_line) {
+    if (detail.saved_first_line != 0 && detail.saved_first_line == e.first_line &&
+        detail.saved_form == pos.cur_form) {
         pos.cur_subline = detail.saved_row;
         pos.cur_line = detail.saved_line;
         detail.grid_top = detail.saved_top;
@@ -471,10 +474,11 @@ void detail_open() {
 
     paint_grid_screen();
     store.cell_cursor = find_forward(store.form_anchor);
+    int form = pos.cur_form;
     key_loop();
     if (shell.quit_requested) return;
 
-    remember_position();
+    remember_position(form);
     if (shell.redraw_request == 0) shell.redraw_request = 3;
     shell.in_detail_editor = 0;
     set_cursor(end_marker_col, 0);

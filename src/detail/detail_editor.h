@@ -16,7 +16,9 @@ struct DetailGrid {
     int grid_col = detail_left_column;  // screen column of the current column
     int end_mode = 0;     // End pressed: the next arrow jumps to the window's edge
     Cell* column_paint[detail_max_columns] = {};  // painting cursors, one per column
-    // Where the last schedule was left; first line 0 means none.
+    // Where the last schedule was left; first line 0 means none. Schedules of
+    // different forms can start on the same line, so the form is kept as well.
+    int saved_form = 0;
     int saved_first_line = 0;
     int saved_line = 0;
     int saved_row = 0;

@@ -461,6 +461,27 @@ TEST_F(DetailGridTest, AnotherScheduleOpensAtItsFirstRow) {
     EXPECT_EQ(screen_text(3, 2, 41), "Schedule A, Line 7 - Other taxes you paid");
 }
 
+// The generic schedule's text list starts on line 100 as the medical schedule of
+// Schedule A does: it is another schedule all the same, with one column only.
+TEST_F(DetailGridTest, AScheduleOfAnotherFormWithTheSameFirstLineOpensAtItsStart) {
+    go_to(2, 7);
+    press(f6);
+    press(down, 4);
+    press(right);
+    press(f6);
+    run_script();
+    go_to(40, 11);
+    press(f6);
+    type("Note\r");
+    run_script();
+    EXPECT_EQ(pos.cur_line, 100);
+    EXPECT_EQ(pos.cur_subline, 1);
+    EXPECT_EQ(detail.column, 0);
+    EXPECT_EQ(detail.grid_col, 3);
+    EXPECT_EQ(text_at(40, 100, 1), "Note");
+    EXPECT_EQ(cell_at(40, 1, 101, 5), nullptr) << "stored outside the schedule";
+}
+
 TEST_F(DetailGridTest, F6OnALineWithoutASchedule) {
     go_to(2, 5);  // a lower-case format letter
     std::string before = screen_text(0, 2, 80);
