@@ -100,8 +100,8 @@ int script_keys(const std::string& text) {
                 found = true;
             }
         }
-        if (!found && name.size() == 5 && name.compare(0, 4, "Alt-") == 0 && letter_scan_code(name[4])) {
-            script_key(key_scan(letter_scan_code(name[4])));
+        if (!found && name.size() == 5 && name.compare(0, 4, "Alt-") == 0 && alt_scan_code(name[4])) {
+            script_key(key_scan(alt_scan_code(name[4])));
             found = true;
         }
         if (!found) return 0;

@@ -8,3 +8,23 @@ uint8_t letter_scan_code(char c) {
     if (c >= 'A' && c <= 'Z') return letters[c - 'A'];
     return 0;
 }
+
+uint8_t alt_scan_code(char c) {
+    if (uint8_t s = letter_scan_code(c)) return s;
+    // Alt-1 to Alt-9 are 120-128, Alt-0 129, then Alt-- and Alt-=.
+    if (c >= '1' && c <= '9') return static_cast<uint8_t>(120 + c - '1');
+    if (c == '0') return 129;
+    if (c == '-') return 130;
+    if (c == '=') return 131;
+    return 0;
+}
+
+BiosKey function_key(int n) {
+    if (n < 1 || n > 60) return {0, 0};
+    int k = (n - 1) % 12 + 1;   // F1 to F12
+    int group = (n - 1) / 12;   // 0 plain, 1 Shift, 2 Ctrl, 3 Ctrl-Shift, 4 Alt
+    static const int base_f1[5] = {59, 84, 94, 94, 104};
+    static const int base_f11[5] = {133, 135, 137, 137, 139};
+    int scan = k <= 10 ? base_f1[group] + k - 1 : base_f11[group] + k - 11;
+    return {0, static_cast<uint8_t>(scan)};
+}

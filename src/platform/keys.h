@@ -40,3 +40,11 @@ inline constexpr BiosKey key_f(int n) {
 
 // BIOS scan code of a letter key (for Alt combinations); 0 for other characters.
 uint8_t letter_scan_code(char c);
+// BIOS scan code that Alt with this key gives: letters, digits, "-" and "=";
+// 0 for other characters.
+uint8_t alt_scan_code(char c);
+// Function key n as terminals number them (1-12 plain, 13-24 with Shift, 25-36
+// with Ctrl, 37-48 with Ctrl and Shift, 49-60 with Alt) as the BIOS reports it:
+// F1-F10 59-68, Shift 84-93, Ctrl 94-103, Alt 104-113; F11 and F12 133-140.
+// A key with no such code gives {0, 0}.
+BiosKey function_key(int n);

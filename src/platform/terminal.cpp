@@ -54,6 +54,16 @@ const KeyEntry key_table[] = {
     {KEY_IC, {0, scan_ins}},          {KEY_DC, {0, scan_del}},
     {KEY_BACKSPACE, {8, scan_backspace}}, {KEY_ENTER, {13, scan_enter}},
     {KEY_BTAB, {0, scan_tab}},
+    // Shifted cursor keys are the cursor keys to the BIOS; the keypad's corners
+    // are Home, PgUp, End and PgDn, its centre the 5 key.
+    {KEY_SLEFT, {0, scan_left}},      {KEY_SRIGHT, {0, scan_right}},
+    {KEY_SR, {0, scan_up}},           {KEY_SF, {0, scan_down}},
+    {KEY_SHOME, {0, scan_home}},      {KEY_SEND, {0, scan_end}},
+    {KEY_SPREVIOUS, {0, scan_pgup}},  {KEY_SNEXT, {0, scan_pgdn}},
+    {KEY_SIC, {0, scan_ins}},         {KEY_SDC, {0, scan_del}},
+    {KEY_A1, {0, scan_home}},         {KEY_A3, {0, scan_pgup}},
+    {KEY_C1, {0, scan_end}},          {KEY_C3, {0, scan_pgdn}},
+    {KEY_B2, {0, 76}},
     {k_ctrl_home, {0, scan_ctrl_home}}, {k_ctrl_end, {0, scan_ctrl_end}},
     {k_ctrl_pgup, {0, scan_ctrl_pgup}}, {k_ctrl_pgdn, {0, scan_ctrl_pgdn}},
     {k_ctrl_left, {0, scan_ctrl_left}}, {k_ctrl_right, {0, scan_ctrl_right}},
@@ -185,25 +195,24 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
                 if (timeout_ms == 0) return 0;
                 continue;
             }
-            if (code >= KEY_F(1) && code <= KEY_F(12)) {
-                int n = code - KEY_F(0);
-                key = key_f(n);
+            if (code >= KEY_F(1) && code <= KEY_F(60)) {
+                key = function_key(code - KEY_F(0));
                 return 1;
             }
+            // Any other key is delivered without a code, as a key that no reader
+            // knows: the worksheet beeps at it as at every key it refuses.
+            key = {0, 0};
             for (const KeyEntry& e : key_table)
-                if (e.code == code) {
-                    key = e.key;
-                    return 1;
-                }
-            continue;  // a key with no meaning here
+                if (e.code == code) key = e.key;
+            return 1;
         }
         if (wc == 27) {
             // Esc alone, or Alt with the following key.
             timeout(25);
             wint_t next;
             int r2 = get_wch(&next);
-            if (r2 == OK && next < 128 && letter_scan_code(static_cast<char>(next))) {
-                key = {0, letter_scan_code(static_cast<char>(next))};
+            if (r2 == OK && next < 128 && alt_scan_code(static_cast<char>(next))) {
+                key = {0, alt_scan_code(static_cast<char>(next))};
                 return 1;
             }
             put_back(r2, next);

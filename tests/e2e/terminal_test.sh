@@ -31,6 +31,18 @@ tm select-window -t main:0
 sleep 0.2
 [[ "$(pane | sed -n 2p)" != *f* ]] || fail "Alt-f started an entry"
 
+# Alt with a digit and the function keys with Shift, Ctrl or Alt are keys of their
+# own as well: each beeps on the worksheet and none starts an entry.
+for k in M-1 S-F1 C-F3 M-F5; do
+    tm select-window -t main:1
+    tm send-keys -t main:0 "$k"
+    sleep 0.4
+    [[ "$(tm display-message -p -t main:0 '#{window_bell_flag}')" == 1 ]] || fail "$k did not beep"
+    tm select-window -t main:0
+    sleep 0.2
+done
+[[ "$(pane | sed -n 2p)" != *1* ]] || fail "Alt-1 started an entry"
+
 # An entry, deleted with Ctrl-F 0 (F10), then typed again.
 send "Doe" Enter
 wait_for "Doe"
