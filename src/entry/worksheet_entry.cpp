@@ -1,6 +1,8 @@
 #include "entry/worksheet_entry.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "compute/compute.h"
@@ -69,8 +71,19 @@ std::string stored_text(char format, const std::string& typed) {
         double v = 0;
         if (evaluate(typed, v) != 0) return typed;
         if (v == 0) v = 0;  // no "-0"
-        char buf[64];
+        char buf[400];
         std::snprintf(buf, sizeof buf, "%.15g", v);
+        if (std::strchr(buf, 'e')) {
+            // Written out without an exponent, which a computation would misread.
+            std::snprintf(buf, sizeof buf, std::fabs(v) >= 1 ? "%.0f" : "%.15f", v);
+            size_t n = std::strlen(buf);
+            if (std::strchr(buf, '.')) {
+                while (n > 0 && buf[n - 1] == '0') buf[--n] = 0;
+                if (n > 0 && buf[n - 1] == '.') buf[--n] = 0;
+            }
+            if (n == 0 || std::strcmp(buf, "-0") == 0) std::strcpy(buf, "0");
+            if (n > static_cast<size_t>(max_entry_length)) return typed;
+        }
         return buf;
     }
     bool number_field = format == 's' || format == 'S' || format == 'e' || format == 'E';

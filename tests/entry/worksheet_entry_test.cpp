@@ -2,6 +2,8 @@
 // becomes in the store, on the form and on the data entry row.
 #include <gtest/gtest.h>
 
+#include "entry/worksheet_entry.h"
+
 #include <string>
 
 #include "forms/layout.h"
@@ -64,6 +66,14 @@ TEST_F(WorksheetEntry, AmountLineKeepsTheValueOfAnExpression) {
 }
 
 // An F2 edit that turns the amount into an expression stores its value too.
+TEST(StoredText, LargeAndSmallValuesAreWrittenWithoutAnExponent) {
+    EXPECT_EQ(stored_text('n', "10^20"), "100000000000000000000");
+    EXPECT_EQ(stored_text('n', "1/1000000"), "0.000001");
+    EXPECT_EQ(stored_text('n', "-1200*12"), "-14400");
+    EXPECT_EQ(stored_text('n', "10^90"), "10^90");  // too long for a cell: kept as typed
+    EXPECT_EQ(stored_text('t', "1+1"), "1+1");
+}
+
 TEST_F(WorksheetEntry, EditedAmountKeepsTheValue) {
     enter_at(87, "1200");
     press(key_f(2));
