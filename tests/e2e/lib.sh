@@ -45,3 +45,13 @@ expect_row() {
         exit 1
     fi
 }
+
+# Polls a condition (a command line) for up to 5 seconds; fails when it never holds.
+eventually() {
+    local cond="$1" i
+    for i in $(seq 1 50); do
+        if eval "$cond"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -5,8 +5,9 @@ source "$(dirname "$0")/lib.sh"
 program="$(realpath "$1")"
 
 start_ledgra "env SHELL=/bin/sh $program"
+first="$(pane | sed -n 1p | cut -c1-58)"
 send Down
-sleep 0.3
+eventually '[[ "$(pane | sed -n 1p | cut -c1-58)" != "$first" ]]'
 heading="$(pane | sed -n 1p | cut -c1-58)"
 send /
 wait_for "File  Edit  Schedule  Multiple"
@@ -18,8 +19,7 @@ send "exit" Enter
 wait_for "Form 1040"
 wait_for "Go to the operating system to perform DOS commands"
 send Escape
-sleep 0.3
-if [[ "$(pane | sed -n 1p | cut -c1-58)" != "$heading" ]]; then
+if ! eventually '[[ "$(pane | sed -n 1p | cut -c1-58)" == "$heading" ]] && ! pane | grep -q "Go to the operating"'; then
     echo "FAIL: the worksheet came back elsewhere:"
     pane
     exit 1

@@ -9,9 +9,7 @@ expect_row 0 "client       Form 1040   1  Mult 1"
 expect_row 24 "2 Edit        6 Detail 7 Next Form 8 Last Form 9 Compute 10 Delete"
 line_before="$(pane | sed -n 1p | cut -c43-46)"
 send Down
-sleep 0.3
-line_after="$(pane | sed -n 1p | cut -c43-46)"
-if [[ "$line_before" == "$line_after" ]]; then
+if ! eventually '[[ "$(pane | sed -n 1p | cut -c43-46)" != "$line_before" ]]'; then
     echo "FAIL: Down did not move the cursor (item $line_before)"
     pane
     exit 1
@@ -21,8 +19,7 @@ fi
 send "Jane Doe"
 wait_for "Jane Doe"
 send Enter
-sleep 0.3
-if ! pane | sed -n '5,24p' | grep -q "Jane Doe"; then
+if ! eventually "pane | sed -n '5,24p' | grep -q 'Jane Doe'"; then
     echo "FAIL: the entry is not on the form"
     pane
     exit 1

@@ -18,15 +18,14 @@ item="$(heading | cut -c38-45)"
 
 # Esc and an arrow key in one burst: the arrow still moves.
 send Escape Down
-sleep 0.4
-[[ "$(heading | cut -c38-45)" != "$item" ]] || fail "the Down after Esc was lost"
+eventually '[[ "$(heading | cut -c38-45)" != "$item" ]]' || fail "the Down after Esc was lost"
 
 # Alt plus a letter is one key (it beeps on the worksheet), not Esc and a letter.
 tm new-window -d -t main:1 "sleep 30"
 tm select-window -t main:1
 tm send-keys -t main:0 M-f
-sleep 0.4
-[[ "$(tm display-message -p -t main:0 '#{window_bell_flag}')" == 1 ]] || fail "Alt-f did not beep"
+bell() { [[ "$(tm display-message -p -t main:0 '#{window_bell_flag}')" == 1 ]]; }
+eventually bell || fail "Alt-f did not beep"
 tm select-window -t main:0
 sleep 0.2
 [[ "$(pane | sed -n 2p)" != *f* ]] || fail "Alt-f started an entry"
@@ -36,8 +35,7 @@ sleep 0.2
 for k in M-1 S-F1 C-F3 M-F5; do
     tm select-window -t main:1
     tm send-keys -t main:0 "$k"
-    sleep 0.4
-    [[ "$(tm display-message -p -t main:0 '#{window_bell_flag}')" == 1 ]] || fail "$k did not beep"
+    eventually bell || fail "$k did not beep"
     tm select-window -t main:0
     sleep 0.2
 done
@@ -47,19 +45,16 @@ done
 send "Doe" Enter
 wait_for "Doe"
 send C-f 0
-sleep 0.4
-pane | sed -n '5,24p' | grep -q "Doe" && fail "Ctrl-F 0 did not delete the entry"
+eventually "! pane | sed -n '5,24p' | grep -q Doe" || fail "Ctrl-F 0 did not delete the entry"
 send "Roe" Enter
 wait_for "Roe"
 
 # Too small a window shows the notice; enlarged again, the whole worksheet.
 tm resize-window -t main -x 70 -y 20
-sleep 0.4
-pane | grep -q "needs a terminal of at least 80 x 25" || fail "no notice in a 70 x 20 window"
+eventually 'pane | grep -q "needs a terminal of at least 80 x 25"' || fail "no notice in a 70 x 20 window"
 tm resize-window -t main -x 80 -y 25
-sleep 0.4
-pane | grep -q "needs a terminal" && fail "the notice stayed after enlarging"
-pane | sed -n '5,24p' | grep -q "Roe" || fail "the worksheet was not repainted"
+eventually '! pane | grep -q "needs a terminal"' || fail "the notice stayed after enlarging"
+eventually "pane | sed -n '5,24p' | grep -q Roe" || fail "the worksheet was not repainted"
 expect_row 24 "2 Edit        6 Detail 7 Next Form 8 Last Form 9 Compute 10 Delete"
 
 # A termination request: the terminal is given back and the return is saved.
