@@ -90,6 +90,19 @@ TEST_F(SettingsFile, ByteLayoutOfAnEmptyReturn) {
     for (size_t i = b.size() - 6; i < b.size(); ++i) EXPECT_EQ(b[i], 0);
 }
 
+// Path "client" and a six-character working directory, as C:\TAX was: 540 + 7 + 7 + 6.
+TEST_F(SettingsFile, AnEmptyReturnFromASixCharacterDirectoryTakes560Bytes) {
+    cell_free_all();
+    fs::path six = "/tmp/L";
+    fs::create_directories(six);
+    fs::current_path(six);
+    save_settings();
+    EXPECT_EQ(fs::current_path(), six);  // back in the working directory
+    std::vector<uint8_t> b = file_bytes(file());
+    EXPECT_EQ(b.size(), 540u + 7u + 7u + 6u);
+    EXPECT_EQ(std::string(b.begin() + 547, b.begin() + 554), std::string("/tmp/L\0", 7));
+}
+
 TEST_F(SettingsFile, RoundTripBringsBackSettingsPathDirectoryAndTexts) {
     fs::create_directory(fs::path(shell.startup_dir) / "clients");
     fs::current_path(fs::path(shell.startup_dir) / "clients");
