@@ -282,15 +282,9 @@ void integrity_restore() {
         }
     }
     pos = saved;
-    int line = pos.cur_line, sub = pos.cur_subline;
-    pos.cur_line = 1;
-    pos.cur_subline = 1;
-    // The anchor is searched for afresh: the old one may have been deleted.
+    // The anchor is searched for afresh from the head: the old one may have been deleted.
     store.form_anchor = nullptr;
-    find_form_anchor();
-    pos.cur_line = line;
-    pos.cur_subline = sub;
-    store.cell_cursor = find_forward(store.form_anchor);
+    reposition_at_current_key();
     layout.form_top_layout = saved_top;
     layout.cur_layout = saved_layout;
     clear_busy();

@@ -307,14 +307,16 @@ const char* edit_prompt(int width, int col, int row, char format) {
         set_cursor(col, row);
         read_key();
         int c = keys.last_key;
+        // The default is accepted when it passes the field's check; otherwise the
+        // preparer edits it in line.
+        auto accept_or_edit = [&] {
+            if (passes_check(f)) return edit_buffer.c_str();
+            beep();
+            return run_inline(f);
+        };
         if (c == 13) {
             keys.last_scan = 0;
-            if (passes_check(f)) {
-                result = edit_buffer.c_str();
-            } else {
-                beep();
-                result = run_inline(f);
-            }
+            result = accept_or_edit();
         } else if (c == 27) {
             edit_buffer.clear();
             keys.last_scan = 0;
@@ -325,12 +327,7 @@ const char* edit_prompt(int width, int col, int row, char format) {
             result = run_inline(f);
         } else if (c == 0 && is_end_key(keys.last_scan)) {
             // An end key ends the prompt with the default, as it ends an edit.
-            if (passes_check(f)) {
-                result = edit_buffer.c_str();
-            } else {
-                beep();
-                result = run_inline(f);
-            }
+            result = accept_or_edit();
         } else if (c == 0) {
             inline_key(f);
             result = run_inline(f);

@@ -53,18 +53,6 @@ bool get_string(const std::vector<uint8_t>& b, size_t& at, std::string& out) {
     return true;
 }
 
-// Puts the store's cursor and anchor back for the current key after cells were
-// stored elsewhere.
-void reposition_store() {
-    int line = pos.cur_line, sub = pos.cur_subline;
-    pos.cur_line = 1;
-    pos.cur_subline = 1;
-    find_form_anchor();
-    pos.cur_line = line;
-    pos.cur_subline = sub;
-    store.cell_cursor = find_forward(store.form_anchor);
-}
-
 // Text from the file is taken only when it holds no control characters: a
 // damaged file must not turn into a path or an entry of the return.
 bool plain_text(const std::string& s) {
@@ -216,5 +204,5 @@ void load_settings() {
         }
     }
     pos = saved;
-    reposition_store();
+    reposition_at_current_key();
 }

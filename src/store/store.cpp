@@ -189,6 +189,16 @@ void find_form_anchor() {
     store.cell_cursor = store.form_anchor;
 }
 
+void reposition_at_current_key() {
+    int line = pos.cur_line, sub = pos.cur_subline;
+    pos.cur_line = 1;
+    pos.cur_subline = 1;
+    find_form_anchor();
+    pos.cur_line = line;
+    pos.cur_subline = sub;
+    store.cell_cursor = find_forward(store.form_anchor);
+}
+
 int cell_count() {
     int n = 0;
     for (Cell* c = store.cell_head; c; c = c->next) ++n;

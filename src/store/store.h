@@ -59,5 +59,8 @@ void store_reset();
 // Start choice for searches of a form: positions form_anchor and cell_cursor for
 // the current form and multiple (cur_line and cur_subline are 1).
 void find_form_anchor();
+// Finds form_anchor (by the start choice above) and cell_cursor again for the
+// current key, after cells were stored or deleted elsewhere.
+void reposition_at_current_key();
 // Number of cells (for the status screen and tests).
 int cell_count();
