@@ -1,6 +1,8 @@
 BUILD ?= build
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench install clean
+
+PREFIX ?= /usr/local
 
 all: build
 
@@ -22,6 +24,12 @@ bench: build
 	  [ -x "$$b" ] || continue; found=1; echo "== $$b"; "$$b"; done; \
 	if [ $$found = 0 ]; then \
 	  echo "no benchmarks built: Google Benchmark (libbenchmark-dev) is missing"; exit 1; fi
+
+# Installs under $(PREFIX) (default /usr/local), below $(DESTDIR) when set.
+install:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD)
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

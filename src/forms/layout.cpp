@@ -132,7 +132,8 @@ std::string layout_program_dir;
 
 namespace {
 
-// The layout file in the current directory or, failing that, beside the program.
+// The layout file in the current directory or, failing that, beside the program,
+// or where an installation puts it.
 std::string locate_layout_file() {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -147,6 +148,9 @@ std::string locate_layout_file() {
     }
     fs::path beside = dir / layout_file_name;
     if (fs::is_regular_file(beside, ec)) return beside.string();
+    // An installed program keeps its layout file in share/ledgra beside bin/.
+    fs::path installed = dir / ".." / "share" / "ledgra" / layout_file_name;
+    if (fs::is_regular_file(installed, ec)) return installed.lexically_normal().string();
     return layout_file_name;
 }
 

@@ -30,6 +30,8 @@ extern Backend* backend;
 Backend* terminal_backend();
 // The headless backend used by tests.
 Backend* headless_backend();
+// No terminal: the command-line modes. Keys read as Esc at once.
+Backend* batch_backend();
 
 void platform_present();
 

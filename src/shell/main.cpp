@@ -3,9 +3,13 @@
 
 #include "files/client_file.h"
 #include "platform/backend.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const char* startup_file = nullptr;
+    int status = run_command_line(argc, argv, &startup_file);
+    if (status >= 0) return status;
     // Nothing typed is lost when the terminal goes away: the return is written to
     // the recovery file first.
     terminate_hook = [] { write_recovery_file(); };
@@ -14,7 +18,7 @@ int main() {
         std::fputs("ledgra: needs an interactive terminal\n", stderr);
         return 0;
     }
-    int status = program_main();
+    status = program_main(startup_file);
     platform_present();
     backend->shutdown();
     std::puts("finished..");

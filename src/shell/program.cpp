@@ -22,6 +22,7 @@
 #include "screen/video_text.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "shell/command_line.h"
 #include "shell/shell_state.h"
 #include "store/messages.h"
 #include "store/store.h"
@@ -184,8 +185,12 @@ void program_shutdown() {
     put_text("finished..", colour(slot_data));
 }
 
-int program_main() {
+int program_main(const char* startup_file) {
     if (program_startup() != 0) return 0;
+    if (startup_file) {
+        retrieve_at_startup(startup_file);
+        go_to_first_form();
+    }
     worksheet_loop();
     program_shutdown();
     return 0;

@@ -9,7 +9,8 @@ void worksheet_loop();
 void worksheet_step();
 void dispatch_special_key();
 void program_shutdown();
-// The whole program on the backend already chosen; returns the exit status (0).
-int program_main();
+// The whole program on the backend already chosen, with a client file retrieved
+// first when one is named; returns the exit status (0).
+int program_main(const char* startup_file = nullptr);
 // Resets every subsystem's state (tests).
 void reset_program_state();

@@ -1,0 +1,160 @@
+#include "files/client_parse.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "store/store.h"
+
+namespace {
+
+// A right-aligned decimal field: blanks, then digits to the end of the field.
+bool field_number(std::string_view line, size_t from, size_t len, int& value) {
+    size_t i = from, end = from + len;
+    while (i < end && line[i] == ' ') ++i;
+    if (i == end) return false;
+    value = 0;
+    for (; i < end; ++i) {
+        if (line[i] < '0' || line[i] > '9') return false;
+        value = value * 10 + (line[i] - '0');
+    }
+    return true;
+}
+
+// A control byte has no place in a cell: the editor never stores one, and a NUL
+// would cut the text when it is written again.
+bool has_control_byte(std::string_view text) {
+    for (unsigned char ch : text)
+        if (ch < 32 || ch == 127) return true;
+    return false;
+}
+
+bool parse_line(std::string_view line, ClientLine& c) {
+    if (line.size() < 11 || line.size() > static_cast<size_t>(10 + max_entry_length)) return false;
+    if (!field_number(line, 0, 2, c.form) || !field_number(line, 2, 2, c.multiple) ||
+        !field_number(line, 4, 3, c.line) || !field_number(line, 7, 3, c.subline))
+        return false;
+    if (c.form < 0 || c.form > 49 || c.multiple < 1 || c.multiple > 99 || c.line < 1 || c.subline < 1)
+        return false;
+    std::string_view text = line.substr(10);
+    if (has_control_byte(text)) return false;
+    c.text.assign(text);
+    return true;
+}
+
+bool key_less(const ClientLine& a, const ClientLine& b) {
+    if (a.form != b.form) return a.form < b.form;
+    if (a.multiple != b.multiple) return a.multiple < b.multiple;
+    if (a.line != b.line) return a.line < b.line;
+    return a.subline < b.subline;
+}
+
+bool same_key(const ClientLine& a, const ClientLine& b) {
+    return a.form == b.form && a.multiple == b.multiple && a.line == b.line && a.subline == b.subline;
+}
+
+}  // namespace
+
+ClientParse parse_client_text(std::string_view bytes) {
+    ClientParse out;
+    std::vector<int> line_numbers;
+    size_t start = 0;
+    int number = 0;
+    ClientLine parsed;
+    bool sorted = true;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++number;
+        if (parse_line(line, parsed)) {
+            if (!out.cells.empty() && !key_less(out.cells.back(), parsed)) sorted = false;
+            out.cells.push_back(parsed);
+            line_numbers.push_back(number);
+        } else {
+            out.bad_lines.push_back(number);
+        }
+        start = end + 1;
+    }
+    if (!sorted) {
+        // A hand-edited or concatenated file: every line goes to its key, and of
+        // two lines with one key the later in the file wins.
+        std::vector<size_t> order(out.cells.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return key_less(out.cells[a], out.cells[b]); });
+        std::vector<ClientLine> cells;
+        cells.reserve(order.size());
+        for (size_t k = 0; k < order.size(); ++k) {
+            size_t i = order[k];
+            if (k + 1 < order.size() && same_key(out.cells[i], out.cells[order[k + 1]])) {
+                out.bad_lines.push_back(line_numbers[i]);
+                continue;
+            }
+            cells.push_back(std::move(out.cells[i]));
+        }
+        out.cells = std::move(cells);
+        std::sort(out.bad_lines.begin(), out.bad_lines.end());
+    }
+    return out;
+}
+
+int read_file_bytes(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return 1;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            ::close(fd);
+            return 2;
+        }
+        if (n == 0) break;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return 0;
+}
+
+int install_client_cells(const std::vector<ClientLine>& cells) {
+    cell_free_all();
+    for (const ClientLine& l : cells) {
+        Cell* c = new (std::nothrow) Cell;
+        if (!c) {
+            cell_free_all();
+            return 0;
+        }
+        c->form = l.form;
+        c->multiple = l.multiple;
+        c->line = l.line;
+        c->subline = l.subline;
+        c->text = l.text;
+        c->prev = store.cell_tail;
+        if (store.cell_tail) store.cell_tail->next = c;
+        else store.cell_head = c;
+        store.cell_tail = c;
+    }
+    store.cell_cursor = nullptr;
+    store.form_anchor = nullptr;
+    return 1;
+}
+
+std::string client_line_text(int form, int multiple, int line, int subline, std::string_view text) {
+    char key[32];
+    std::snprintf(key, sizeof key, "%2i%2i%3i%3i", form, multiple, line, subline);
+    std::string out = key;
+    out.append(text);
+    return out;
+}

@@ -1,0 +1,38 @@
+// The client data file's lines as cells, without the screen: the reading that
+// File, Retrieve and the command-line modes share.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ClientLine {
+    int form = 0;
+    int multiple = 0;
+    int line = 0;
+    int subline = 0;
+    std::string text;
+};
+
+struct ClientParse {
+    // Every valid line, in key order, each key once.
+    std::vector<ClientLine> cells;
+    // Numbers (from 1) of the lines left out: lines that are not a cell the
+    // program writes, and a line whose key a later line of the file gives again
+    // (the later one wins, as if the preparer had typed the line twice).
+    std::vector<int> bad_lines;
+};
+
+// Parses the bytes of a client file (CR LF or bare LF line ends, the last line
+// with or without one).
+ClientParse parse_client_text(std::string_view bytes);
+
+// Reads a whole file into `bytes`. Returns 0 when read, 1 when it cannot be
+// opened or is a directory, 2 when a read failed.
+int read_file_bytes(const std::string& path, std::string& bytes);
+
+// Replaces the return in the store by the parsed cells. Returns 1, or 0 when
+// memory ran out (the return is then empty).
+int install_client_cells(const std::vector<ClientLine>& cells);
+
+// The line of a client file for one cell, without its CR LF.
+std::string client_line_text(int form, int multiple, int line, int subline, std::string_view text);

@@ -1,0 +1,335 @@
+#include "shell/command_line.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "compute/compute.h"
+#include "files/client_file.h"
+#include "files/client_parse.h"
+#include "forms/catalogue.h"
+#include "platform/backend.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "store/store.h"
+
+namespace {
+
+constexpr const char* version_text = "ledgra 1.0 (federal individual income tax, tax year 1987)\n";
+
+constexpr const char* usage_text =
+    "Usage: ledgra [CLIENTFILE]\n"
+    "       ledgra --compute FILE [-o OUT]\n"
+    "       ledgra --check FILE|DIRECTORY...\n"
+    "       ledgra --help | --version\n"
+    "\n"
+    "Without an option, starts the worksheet (with CLIENTFILE retrieved when given).\n"
+    "\n"
+    "  -c, --compute FILE   compute the entire return of a client file and write it\n"
+    "                       back (or to OUT), without the screen\n"
+    "  -o, --output OUT     with --compute: the file to write instead of FILE\n"
+    "  -k, --check          recompute each client file (or every file of each\n"
+    "                       directory) in memory and list the lines whose value\n"
+    "                       would change; no file is written\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n"
+    "\n"
+    "Exit status: 0 done (--check: nothing would change), 1 an error (--check: some\n"
+    "line would change), 2 a usage error (--check: a file could not be read).\n";
+
+using Key = std::tuple<int, int, int, int>;
+using Snapshot = std::map<Key, std::string>;
+
+// The program comes up as for the worksheet (layout file, settings file) but on
+// the batch backend, so nothing is shown and no key is awaited.
+bool start_without_screen() {
+    backend = batch_backend();
+    if (program_startup() != 0) {
+        std::fprintf(stderr, "ledgra: cannot open file c1040dat\n");
+        return false;
+    }
+    return true;
+}
+
+std::string joined_numbers(const std::vector<int>& numbers) {
+    std::string out;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i) out += ", ";
+        out += std::to_string(numbers[i]);
+    }
+    return out;
+}
+
+// Reads and parses a client file into the store. Returns 0 when loaded, 1 when
+// it could not be read (error written), and leaves the malformed line numbers.
+int load_return(const std::string& path, std::vector<int>& bad_lines) {
+    std::string bytes;
+    int rc = read_file_bytes(path, bytes);
+    if (rc != 0) {
+        std::fprintf(stderr, "ledgra: %s: %s\n", path.c_str(),
+                     rc == 1 ? "cannot open the file (missing, a directory or not readable)"
+                             : "the file could not be read");
+        return 1;
+    }
+    ClientParse parsed = parse_client_text(bytes);
+    bad_lines = parsed.bad_lines;
+    if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
+        std::fprintf(stderr, "ledgra: %s: no client data in the file (no valid line)\n", path.c_str());
+        return 1;
+    }
+    if (!install_client_cells(parsed.cells)) {
+        std::fprintf(stderr, "ledgra: %s: out of memory\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+Snapshot snapshot() {
+    Snapshot s;
+    for (Cell* c = store.cell_head; c; c = c->next) s[{c->form, c->multiple, c->line, c->subline}] = c->text;
+    return s;
+}
+
+std::string return_bytes() {
+    std::string out;
+    for (Cell* c = store.cell_head; c; c = c->next) {
+        out += client_line_text(c->form, c->multiple, c->line, c->subline, c->text);
+        out += "\r\n";
+    }
+    return out;
+}
+
+// Writes the bytes to a new file beside `path`, flushes it to the disk and
+// renames it over `path`, so a failure leaves the old file as it was.
+bool write_atomically(const std::string& path, const std::string& bytes) {
+    std::string temp = path + ".ledgra-new";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) ok = false;
+        else done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    std::string dir = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
+    int dfd = ::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+int compute_mode(const std::string& file, const std::string& out) {
+    if (!start_without_screen()) return 1;
+    std::vector<int> bad;
+    if (load_return(file, bad) != 0) return 1;
+    compute_command(1);
+    const std::string& target = out.empty() ? file : out;
+    if (!write_atomically(target, return_bytes())) {
+        std::fprintf(stderr, "ledgra: %s: cannot write the file: %s\n", target.c_str(), std::strerror(errno));
+        return 1;
+    }
+    if (!bad.empty()) {
+        std::fprintf(stderr, "ledgra: %s: malformed line%s %s left out, the rest computed\n", file.c_str(),
+                     bad.size() > 1 ? "s" : "", joined_numbers(bad).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+std::string trimmed_title(int form) {
+    std::string t = form_title(form);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t.empty()) t = "form " + std::to_string(form);
+    return t;
+}
+
+std::string describe(const Key& k) {
+    auto [form, multiple, line, subline] = k;
+    std::string out = trimmed_title(form);
+    if (multiple > 1) out += " copy " + std::to_string(multiple);
+    out += " line " + std::to_string(line);
+    if (subline == detail_total_subline) out += " total";
+    else if (subline > 1) out += " row " + std::to_string(subline);
+    return out;
+}
+
+// An amount as the worksheet groups it; any other text as it stands.
+std::string shown_value(const std::string* text) {
+    if (!text) return "blank";
+    const std::string& t = *text;
+    size_t i = 0, digits_at;
+    if (i < t.size() && t[i] == '-') ++i;
+    digits_at = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    size_t whole_end = i;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    }
+    if (whole_end == digits_at || i != t.size()) return "\"" + t + "\"";
+    std::string whole = t.substr(digits_at, whole_end - digits_at), grouped;
+    for (size_t d = 0; d < whole.size(); ++d) {
+        if (d && (whole.size() - d) % 3 == 0) grouped += ',';
+        grouped += whole[d];
+    }
+    return t.substr(0, digits_at) + grouped + t.substr(whole_end);
+}
+
+// Files named on the command line, a directory standing for its regular files
+// (not its subdirectories) in name order.
+std::vector<std::string> expand_paths(const std::vector<std::string>& args, int& errors) {
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        struct stat st;
+        if (::stat(a.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            DIR* d = ::opendir(a.c_str());
+            if (!d) {
+                std::fprintf(stderr, "ledgra: %s: cannot read the directory\n", a.c_str());
+                ++errors;
+                continue;
+            }
+            std::vector<std::string> names;
+            while (dirent* e = ::readdir(d)) {
+                std::string name = e->d_name;
+                if (name.empty() || name[0] == '.') continue;
+                std::string path = a + (a.back() == '/' ? "" : "/") + name;
+                struct stat fs;
+                if (::stat(path.c_str(), &fs) == 0 && S_ISREG(fs.st_mode)) names.push_back(path);
+            }
+            ::closedir(d);
+            std::sort(names.begin(), names.end());
+            files.insert(files.end(), names.begin(), names.end());
+        } else {
+            files.push_back(a);
+        }
+    }
+    return files;
+}
+
+int check_mode(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        std::fprintf(stderr, "ledgra: --check needs at least one file or directory\n");
+        return 2;
+    }
+    if (!start_without_screen()) return 2;
+    int errors = 0, changed_returns = 0, checked = 0;
+    for (const std::string& file : expand_paths(args, errors)) {
+        std::vector<int> bad;
+        if (load_return(file, bad) != 0) {
+            ++errors;
+            continue;
+        }
+        ++checked;
+        if (!bad.empty())
+            std::printf("%s: malformed line%s %s left out\n", file.c_str(), bad.size() > 1 ? "s" : "",
+                        joined_numbers(bad).c_str());
+        Snapshot before = snapshot();
+        compute_command(1);
+        Snapshot after = snapshot();
+        int changes = 0;
+        auto report = [&](const Key& k, const std::string* was, const std::string* now) {
+            std::printf("%s: %s: %s -> %s\n", file.c_str(), describe(k).c_str(), shown_value(was).c_str(),
+                        shown_value(now).c_str());
+            ++changes;
+        };
+        auto b = before.begin(), a = after.begin();
+        while (b != before.end() || a != after.end()) {
+            if (a == after.end() || (b != before.end() && b->first < a->first)) {
+                report(b->first, &b->second, nullptr);
+                ++b;
+            } else if (b == before.end() || a->first < b->first) {
+                report(a->first, nullptr, &a->second);
+                ++a;
+            } else {
+                if (a->second != b->second) report(a->first, &b->second, &a->second);
+                ++a;
+                ++b;
+            }
+        }
+        if (changes) ++changed_returns;
+    }
+    std::printf("%d return%s checked: %d would change, %d unchanged", checked, checked == 1 ? "" : "s",
+                changed_returns, checked - changed_returns);
+    if (errors) std::printf(", %d could not be read", errors);
+    std::printf("\n");
+    if (errors) return 2;
+    return changed_returns ? 1 : 0;
+}
+
+}  // namespace
+
+int run_command_line(int argc, char** argv, const char** startup_file) {
+    *startup_file = nullptr;
+    static const option options[] = {
+        {"compute", required_argument, nullptr, 'c'}, {"output", required_argument, nullptr, 'o'},
+        {"check", no_argument, nullptr, 'k'},         {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},       {nullptr, 0, nullptr, 0},
+    };
+    std::string compute_file, output;
+    bool compute = false, check = false;
+    optind = 1;
+    opterr = 0;
+    int opt;
+    while ((opt = getopt_long(argc, argv, "+c:o:khV", options, nullptr)) != -1) {
+        switch (opt) {
+        case 'c': compute = true; compute_file = optarg; break;
+        case 'o': output = optarg; break;
+        case 'k': check = true; break;
+        case 'h': std::fputs(usage_text, stdout); return 0;
+        case 'V': std::fputs(version_text, stdout); return 0;
+        default:
+            if (optopt && std::strchr("co", optopt))
+                std::fprintf(stderr, "ledgra: option needs an argument: %s\n", argv[optind - 1]);
+            else
+                std::fprintf(stderr, "ledgra: unknown option: %s\n", argv[optind - 1]);
+            std::fputs(usage_text, stderr);
+            return 2;
+        }
+    }
+    std::vector<std::string> rest(argv + optind, argv + argc);
+    auto usage_error = [](const char* why) {
+        std::fprintf(stderr, "ledgra: %s\n", why);
+        std::fputs(usage_text, stderr);
+        return 2;
+    };
+    if (compute && check) return usage_error("--compute and --check cannot be used together");
+    if (!output.empty() && !compute) return usage_error("-o is used with --compute");
+    if (compute) {
+        if (!rest.empty()) return usage_error("--compute takes one file");
+        return compute_mode(compute_file, output);
+    }
+    if (check) return check_mode(rest);
+    if (rest.size() > 1) return usage_error("only one client file can be opened");
+    if (rest.size() == 1) *startup_file = argv[optind];
+    return -1;
+}
+
+void retrieve_at_startup(const char* path) {
+    std::string p = path;
+    std::string name = p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1);
+    if (read_client_file(p) != 0) {
+        shell.client_name = name;
+        shell.current_file_path = p;
+    }
+}

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The command line: each option's status and output, --compute against the
+# hand-worked returns, --check over a directory, a client file opened at start
+# and an installation run from elsewhere.
+set -u
+program="$(realpath "$1")"
+src="$(realpath "$(dirname "$0")/../..")"
+returns="$src/tests/compute/returns"
+work="$(mktemp -d /tmp/ledgra-cli-XXXXXX)"
+trap 'rm -rf "$work"; tmux -L "ledgra-cli-$$" kill-server >/dev/null 2>&1 || true' EXIT
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# One case: expected status, a text standard output must hold (or "-" for
+# empty), a text standard error must hold (or "-" for empty), then the arguments.
+run_case() {
+    local want_status="$1" want_out="$2" want_err="$3"
+    shift 3
+    "$program" "$@" >out.txt 2>err.txt
+    local status=$?
+    [ "$status" = "$want_status" ] || fail "ledgra $*: status $status, expected $want_status"
+    if [ "$want_out" = "-" ]; then
+        [ -s out.txt ] && fail "ledgra $*: unexpected standard output: $(head -3 out.txt)"
+    elif ! grep -qF -- "$want_out" out.txt; then
+        fail "ledgra $*: standard output lacks '$want_out': $(head -3 out.txt)"
+    fi
+    if [ "$want_err" = "-" ]; then
+        [ -s err.txt ] && fail "ledgra $*: unexpected standard error: $(head -3 err.txt)"
+    elif ! grep -qF -- "$want_err" err.txt; then
+        fail "ledgra $*: standard error lacks '$want_err': $(head -3 err.txt)"
+    fi
+}
+
+printf ' 1 1 18  1X\r\n 1 1303  1 12000\r\n' >good.in
+printf 'this is not a client file\nnor is this\n' >text.in
+printf ' 1 1 18  1X\r\ngarbage line\r\n 1 1303  1 12000\r\n' >partly.in
+mkdir adir
+
+run_case 0 "Usage: ledgra" - --help
+run_case 0 "Usage: ledgra" - -h
+run_case 0 "ledgra 1.0" - --version
+run_case 2 - "unknown option: --bogus" --bogus
+run_case 2 - "Usage: ledgra" -x
+run_case 2 - "option needs an argument" --compute
+run_case 2 - "cannot be used together" --compute good.in --check
+run_case 2 - "-o is used with --compute" -o out good.in
+run_case 2 - "only one client file" a b
+run_case 1 - "missing.in: cannot open" --compute missing.in
+run_case 1 - "adir: cannot open" --compute adir
+run_case 1 - "text.in: no client data" --compute text.in
+run_case 1 - "partly.in: malformed line 2 left out" --compute partly.in -o partly.out
+run_case 0 - - --compute good.in -o good.out
+run_case 1 - "cannot write" --compute good.in -o "$work/nodir/x"
+run_case 2 - "needs at least one" --check
+run_case 2 "could not be read" "missing.in: cannot open" --check missing.in
+
+# The file with a malformed line is computed without it.
+grep -q "garbage" partly.out && fail "the malformed line was written"
+grep -q '^ 1 1 86  112000' partly.out || fail "partly.in: the wages were not kept"
+grep -q '^ 1 1303  1 12000' good.in || fail "--compute -o changed its input"
+
+# --compute gives every hand-worked return its expected file, in place too.
+for input in "$returns"/*.in; do
+    name="$(basename "$input" .in)"
+    cp "$input" "$name"
+    "$program" --compute "$name" >/dev/null 2>&1 || fail "--compute $name: status $?"
+    cmp -s "$name" "$returns/$name.expected" || fail "--compute $name differs from its expected file"
+done
+ls ./*.ledgra-new >/dev/null 2>&1 && fail "a temporary file was left behind"
+
+# --check over a directory: an up-to-date return and a stale one (the wages
+# changed after the last computation, so total income and what follows change).
+mkdir clients
+cp "$returns/single_wages.expected" clients/current
+sed 's/^ 1 1303  130000\r$/ 1 1303  131000\r/' "$returns/single_wages.expected" >clients/stale
+before="$(md5sum clients/*)"
+"$program" --check clients >out.txt 2>err.txt
+status=$?
+[ "$status" = 1 ] || fail "--check clients: status $status, expected 1"
+cat >want.txt <<'WANT'
+clients/stale: Form 1040 line 86: 30,000 -> 31,000
+clients/stale: Form 1040 line 104: 30,000 -> 31,000
+clients/stale: Form 1040 line 115: 30,000 -> 31,000
+clients/stale: Form 1040 line 116: 30,000 -> 31,000
+clients/stale: Form 1040 line 133: 27,460 -> 28,460
+clients/stale: Form 1040 line 135: 25,560 -> 26,560
+WANT
+grep '^clients/stale' out.txt | grep -v 'line 1[4-9][0-9]\|line 303 total' >got.txt
+diff -u want.txt got.txt >/dev/null || { fail "--check lines differ:"; diff -u want.txt got.txt; }
+grep -q '^clients/current' out.txt && fail "--check reports the up-to-date return"
+grep -qF "2 returns checked: 1 would change, 1 unchanged" out.txt || fail "--check summary: $(tail -1 out.txt)"
+[ "$(md5sum clients/*)" = "$before" ] || fail "--check changed a file"
+run_case 0 "1 return checked: 0 would change, 1 unchanged" - --check clients/current
+
+# A client file named on the command line is retrieved at start.
+sock="ledgra-cli-$$"
+printf ' 1 1  5  1Jane Smith\r\n 1 1 18  1X\r\n' >smith
+tmux -L "$sock" -f /dev/null new-session -d -s main -x 80 -y 25 -c "$work" \
+    "TERM=tmux-256color $program smith; sleep 30"
+ok=0
+for i in $(seq 1 50); do
+    if tmux -L "$sock" capture-pane -p -t main | head -1 | grep -q '^smith'; then ok=1; break; fi
+    sleep 0.1
+done
+[ "$ok" = 1 ] || { fail "the heading does not name smith"; tmux -L "$sock" capture-pane -p -t main; }
+tmux -L "$sock" capture-pane -p -t main | grep -q "Jane Smith" || fail "smith's name is not on the form"
+tmux -L "$sock" kill-server >/dev/null 2>&1
+
+# An installation below DESTDIR runs from another directory and finds its layout.
+if command -v cmake >/dev/null; then
+    build_dir="$(dirname "$program")"
+    DESTDIR="$work/root" cmake --install "$build_dir" --prefix /opt/ledgra >/dev/null 2>&1 ||
+        fail "cmake --install failed"
+    mkdir elsewhere
+    cp good.in elsewhere/
+    (cd elsewhere && "$work/root/opt/ledgra/bin/ledgra" --compute good.in) || fail "the installed program failed"
+    grep -q '^ 1 1 86  112000' elsewhere/good.in || fail "the installed program did not compute"
+    page="$work/root/opt/ledgra/share/man/man1/ledgra.1"
+    [ -f "$page" ] || fail "the manual page was not installed"
+    if command -v man >/dev/null; then
+        warnings="$(man --warnings -l "$page" 2>&1 >/dev/null)"
+        [ -z "$warnings" ] || fail "man warns: $warnings"
+    fi
+fi
+
+[ "$failures" = 0 ] || exit 1
+echo "command line: all cases passed"
