@@ -10,6 +10,7 @@
 
 #include "commands/menu_state.h"
 #include "entry/editor.h"
+#include "files/client_parse.h"
 #include "files/directory.h"
 #include "forms/busy.h"
 #include "screen/fields.h"
@@ -28,47 +29,6 @@ namespace {
 // Paths here are often longer than the 64 characters of a DOS path, so the path
 // prompts take the whole data entry row.
 constexpr int path_width = 77;
-
-// Reads one text line of any length; false at the end of the file.
-bool read_text_line(std::FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
-}
-
-// A right-aligned decimal field: blanks, then digits to the end of the field.
-bool field_number(const std::string& line, size_t from, size_t len, int& value) {
-    size_t i = from, end = from + len;
-    while (i < end && line[i] == ' ') ++i;
-    if (i == end) return false;
-    value = 0;
-    for (; i < end; ++i) {
-        if (line[i] < '0' || line[i] > '9') return false;
-        value = value * 10 + (line[i] - '0');
-    }
-    return true;
-}
-
-// Parses a client file line into `c`; false for a line that is not one the
-// program writes (too short, a key that is not a number or out of range, a text
-// that is empty or too long).
-bool parse_cell_line(const std::string& line, Cell& c) {
-    if (line.size() < 11 || line.size() > static_cast<size_t>(10 + max_entry_length)) return false;
-    if (!field_number(line, 0, 2, c.form) || !field_number(line, 2, 2, c.multiple) ||
-        !field_number(line, 4, 3, c.line) || !field_number(line, 7, 3, c.subline))
-        return false;
-    if (c.form < 0 || c.form > 49 || c.multiple < 1 || c.multiple > 99 || c.line < 1 || c.subline < 1)
-        return false;
-    c.text = line.substr(10);
-    return true;
-}
 
 void show_progress(const char* what, const std::string& name) {
     set_cursor(0, 1);
@@ -203,47 +163,23 @@ int write_client_file(const std::string& name) {
 }
 
 int read_client_file(const std::string& name) {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    // A directory opens here too but holds no lines: it is no client file, and
-    // the return in memory must not be given up for it.
-    struct stat st;
-    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
-        std::fclose(f);
-        f = nullptr;
-    }
-    if (!f) {
+    // The whole file is read before the return in memory is given up; a
+    // directory opens here too but is no client file.
+    std::string bytes;
+    if (read_file_bytes(name, bytes) != 0) {
         report(1, name);
         return 0;
     }
-    cell_free_all();
     show_busy();
     show_progress("reading client data from ", name);
-    std::string line;
-    int skipped = 0;
-    Cell parsed;
-    while (read_text_line(f, line)) {
-        if (!parse_cell_line(line, parsed)) {
-            ++skipped;
-            continue;
-        }
-        Cell* c = new (std::nothrow) Cell(parsed);
-        if (!c) {
-            std::fclose(f);
-            report(51, name);
-            cell_free_all();
-            return 3;
-        }
-        c->next = nullptr;
-        c->prev = store.cell_tail;
-        if (store.cell_tail) store.cell_tail->next = c;
-        else store.cell_head = c;
-        store.cell_tail = c;
+    ClientParse parsed = parse_client_text(bytes);
+    if (!install_client_cells(parsed.cells)) {
+        clear_busy();
+        report(51, name);
+        return 3;
     }
-    std::fclose(f);
-    store.cell_cursor = nullptr;
-    store.form_anchor = nullptr;
     clear_busy();
-    if (skipped) {
+    if (!parsed.bad_lines.empty()) {
         // Lines that are not cells are left out; the rest of the return is loaded.
         report(16, name);
         return 2;

@@ -186,5 +186,14 @@ int load_layout_file() {
         show_message(" ");
         return 1;
     }
+    if (!layout.layout_head) {
+        // An empty file, or one with no line the catalogue can place, would start
+        // a worksheet without a single form.
+        set_cursor(0, 0);
+        put_text("no form layout in file c1040dat ", colour(slot_data));
+        clear_to_eol(colour(slot_data));
+        read_key();
+        return 1;
+    }
     return 0;
 }

@@ -186,7 +186,9 @@ void program_shutdown() {
 }
 
 int program_main(const char* startup_file) {
-    if (program_startup() != 0) return 0;
+    // Without a layout file there is no worksheet: the failure, already shown,
+    // is also the exit status.
+    if (program_startup() != 0) return 1;
     if (startup_file) {
         retrieve_at_startup(startup_file);
         go_to_first_form();

@@ -10,7 +10,8 @@ void worksheet_step();
 void dispatch_special_key();
 void program_shutdown();
 // The whole program on the backend already chosen, with a client file retrieved
-// first when one is named; returns the exit status (0).
+// first when one is named; returns the exit status: 0, or 1 when the layout
+// file could not be loaded.
 int program_main(const char* startup_file = nullptr);
 // Resets every subsystem's state (tests).
 void reset_program_state();

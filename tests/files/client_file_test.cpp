@@ -110,6 +110,44 @@ TEST_F(ClientFiles, ReaderAcceptsLineEndingsAndSkipsMalformedLines) {
     EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=100", "1/1/8/1=kept"}));
 }
 
+// Damaged files as Retrieve must take them: every valid line at its key, the
+// later of two lines with one key, no control byte in a cell; then the return as
+// Save writes it and the name shown on the form.
+TEST_F(ClientFiles, DamagedFilesGiveASoundReturn) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string file;
+        int rc;
+        std::string saved;
+    } cases[] = {
+        {"out of order", " 1 1 86  130000\r\n 1 1  5  1Jane Doe\r\n",
+         1, " 1 1  5  1Jane Doe\r\n 1 1 86  130000\r\n"},
+        {"key twice", " 1 1 86  110000\r\n 1 1  5  1Jane Doe\r\n 1 1 86  120000\r\n",
+         2, " 1 1  5  1Jane Doe\r\n 1 1 86  120000\r\n"},
+        {"NUL in a name", " 1 1  5  1Jane\0Doe\r\n 1 1 86  11200\r\n"s,
+         2, " 1 1 86  11200\r\n"},
+        {"NUL before an amount", " 1 1  5  1Jane Doe\r\n 1 1 86  1\0" "1200\r\n"s,
+         2, " 1 1  5  1Jane Doe\r\n"},
+    };
+    for (const Case& c : cases) {
+        cell_free_all();
+        spit("damaged", c.file);
+        script_text(" ");
+        EXPECT_EQ(read_client_file("damaged"), c.rc) << c.name;
+        ASSERT_EQ(write_client_file("saved"), 1);
+        EXPECT_EQ(slurp("saved"), c.saved) << c.name;
+        ASSERT_EQ(read_client_file("saved"), 1) << c.name;
+        EXPECT_EQ(slurp("saved"), c.saved) << c.name;
+    }
+    // Typing on the line of a key the file gave twice replaces the one cell.
+    spit("twice", " 1 1  5  1First\r\n 1 1  5  1Second\r\n");
+    script_text(" ");
+    ASSERT_EQ(read_client_file("twice"), 2);
+    put_cell(1, 1, 5, 1, "Typed");
+    EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/5/1=Typed"}));
+}
+
 TEST_F(ClientFiles, MissingFileLeavesTheReturnAlone) {
     put_cell(1, 1, 5, 1, "keep");
     script_text(" ");

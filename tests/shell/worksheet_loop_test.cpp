@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 
 #include "forms/layout.h"
@@ -56,11 +58,34 @@ TEST(ShellStartup, MissingLayoutFileEndsTheProgramCleanly) {
     fs::current_path(dir);
     layout_program_dir = dir.string();
     script_text(" ");
-    EXPECT_EQ(program_main(), 0);
+    EXPECT_EQ(program_main(), 1);
     EXPECT_EQ(screen_text(0, 0, 26), "cannot open file c1040dat ");
     EXPECT_TRUE(headless.keys.empty());
     layout_program_dir.clear();
     fs::current_path(old);
+}
+
+TEST(ShellStartup, LayoutFileWithoutAFormEndsTheProgramWithAFailure) {
+    namespace fs = std::filesystem;
+    const char* contents[] = {"", "\n\n", "not a layout line\n", "99  1 10 10 pn label\n"};
+    for (const char* text : contents) {
+        cell_free_all();
+        reset_program_state();
+        use_headless_backend();
+        char tmpl[] = "/tmp/ledgra-empty-XXXXXX";
+        fs::path dir = mkdtemp(tmpl);
+        fs::path old = fs::current_path();
+        fs::current_path(dir);
+        std::FILE* f = std::fopen("c1040dat", "wb");
+        std::fputs(text, f);
+        std::fclose(f);
+        script_text(" ");
+        EXPECT_EQ(program_main(), 1) << text;
+        EXPECT_EQ(screen_text(0, 0, 32), "no form layout in file c1040dat ") << text;
+        EXPECT_TRUE(headless.keys.empty());
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
 }
 
 TEST(ShellStartup, LayoutBesideTheProgramIsFound) {

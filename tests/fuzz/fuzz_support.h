@@ -1,0 +1,17 @@
+// What the fuzz harnesses share: a program started once on the headless backend
+// in a directory of its own, and the checks that must hold after any input.
+#pragma once
+#include <string>
+
+// Starts (or restarts) the program with the built layout file, from a fresh
+// return, in the harness's own temporary directory.
+void fuzz_start_program();
+// Aborts (a finding) when the store is not in strictly ascending key order,
+// holds a key twice, links its cells inconsistently, or holds a text the
+// program could not save and read back (empty, over 77 characters, a control
+// byte).
+void check_store_sound(const char* where);
+// The return as the client file's bytes.
+std::string store_as_client_bytes();
+// Aborts with a message when `ok` is false.
+void fuzz_require(bool ok, const char* what);
