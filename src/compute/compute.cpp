@@ -4,9 +4,7 @@
 
 #include "commands/menu_state.h"
 #include "compute/compute_state.h"
-#include "compute/dispatch.h"
-#include "compute/form_1040.h"
-#include "compute/schedules.h"
+#include "compute/computations.h"
 #include "compute/value_access.h"
 #include "forms/busy.h"
 #include "forms/catalogue.h"
@@ -18,18 +16,6 @@
 #include "store/store.h"
 
 namespace {
-
-// Forms whose computation runs over all their copies; "Compute this form" on any
-// copy of them starts from copy 1.
-int computes_all_copies(int form) {
-    switch (form) {
-    case 4: case 6: case 9: case 11: case 19: case 20: case 21:
-    case 22: case 28: case 30: case 31: case 37: case 40:
-        return 1;
-    default:
-        return 0;
-    }
-}
 
 // 1 when the anchor stands on a cell of the current form, of whatever copy: a
 // computation that runs from the current copy on passes over empty copies itself.
@@ -65,7 +51,6 @@ int compute_after_entry() {
 void compute_command(int scope) {
     // A computation starts from nothing: no working values, whole-dollar stores.
     reset_compute_state();
-    shell.decimal_places = 0;
     int saved_subline = pos.cur_subline;
     int saved_detail = shell.in_detail_editor;
     show_busy();
@@ -83,7 +68,7 @@ void compute_command(int scope) {
 
     if (pos.cur_form == entire_return_marker) {
         compute_entire_return();
-    } else if (computes_all_copies(pos.cur_form)) {
+    } else if (computation_of(form_of(pos.cur_form)).from_first_copy) {
         compute_from_first_copy();
     } else {
         // The anchor is found again for this form and multiple: the worksheet's
@@ -109,12 +94,41 @@ void compute_command(int scope) {
     menu_state.done = 1;
 }
 
+namespace {
+
+// Runs one part of the current form's computation: over the copies for a part
+// for each copy, else on the copy being computed (copy 1 when the form's
+// computation runs over its copies).
+void run_part(const Computation& c, int part) {
+    const ComputationPart& p = c.parts[part];
+    if (!p.run) return;
+    calc.part = part;
+    if (p.each_copy && c.copy_limit > 0) {
+        compute_each_copy(c.copy_limit, p.run);
+        return;
+    }
+    if (c.copy_limit > 0 && pos.cur_multiple != 1) {
+        pos.cur_multiple = 1;
+        pos.cur_line = 1;
+        pos.cur_subline = 1;
+        find_form_anchor();
+    }
+    p.run();
+}
+
+void run_all_parts() {
+    const Computation& c = computation_of(form_of(pos.cur_form));
+    for (int part = 0; part < c.part_count; ++part) run_part(c, part);
+}
+
+}  // namespace
+
 void compute_current_form() {
     std::string title = form_title(pos.cur_form);
     title.resize(14, ' ');
     set_cursor(0, 2);
     put_text("computing " + title + std::to_string(pos.cur_multiple), colour(slot_data));
-    if (FormComputation compute = form_computation(pos.cur_form)) compute();
+    run_all_parts();
     blank_status_row();
 }
 
@@ -162,52 +176,38 @@ int compute_form_at(int form) {
 }
 
 void compute_1040_step(int n) {
-    pos.cur_form = 1;
+    pos.cur_form = index_of(Form::form_1040);
     pos.cur_multiple = 1;
     pos.cur_subline = 1;
+    const Computation& c = computation_of(Form::form_1040);
+    int first = n - 2;
     set_cursor(0, 2);
-    put_text(std::string("computing 1040 sub part ") + form_1040_part_name(n), colour(slot_data));
-    for (int part = n; part <= 6; ++part) form_1040_part(part);
-    for (int part = 2; part <= 6; ++part) form_1040_part(part);
+    put_text(std::string("computing 1040 sub part ") + (first >= 0 && first < c.part_count ? c.parts[first].name : ""),
+             colour(slot_data));
+    for (int part = first < 0 ? 0 : first; part < c.part_count; ++part) run_part(c, part);
+    for (int part = 0; part < c.part_count; ++part) run_part(c, part);
     calc.form_1040_changed = 0;
     blank_status_row();
 }
 
 void compute_entire_return() {
     calc.form_1040_changed = 0;
-    compute_form_at(40);  // generic schedule
-    compute_form_at(20);  // Form 4562
-    compute_form_at(23);  // Form 4868
-    compute_form_at(37);  // Form 8606
-    compute_form_at(31);  // Form 8082
-    compute_form_at(28);  // Form 6198
-    compute_form_at(3);   // Schedule B
-    compute_form_at(4);   // Schedule C
-    compute_form_at(7);   // Schedule F
-    compute_form_at(35);  // Form 8582
-    compute_form_at(12);  // Form 2119
-    compute_form_at(30);  // Form 6252
-    compute_form_at(22);  // Form 4797
-    if (position_at_form(5)) schedule_d_first_half();
-    compute_form_at(36);  // Form 8598
-    compute_form_at(6);   // Schedule E
-    compute_form_at(24);  // Form 4952
-    compute_1040_step(2); // page 1: adjusted gross income
-    compute_form_at(11);  // Form 2106
-    compute_form_at(17);  // Form 3903
-    if (calc.form_1040_changed) compute_1040_step(2);
-    compute_form_at(21);  // Form 4684
-    compute_form_at(2);   // Schedule A
-    compute_1040_step(3); // taxable income
-    if (position_at_form(5)) schedule_d_second_half();
-    compute_1040_step(4); // tax
-    compute_form_at(38);  // Form 8615
-    compute_form_at(14);  // Form 2441
-    compute_form_at(29);  // Form 6251
-    compute_form_at(16);  // Form 3800
-    compute_1040_step(5); // credits
-    compute_form_at(9);   // Schedule SE
-    compute_form_at(19);  // Form 4255
-    compute_1040_step(6); // other taxes
-    compute_form_at(13);  // Form 2210
+    Order order = entire_return_order();
+    for (int i = 0; i < order.count; ++i) {
+        const OrderStep& step = order.steps[i];
+        switch (step.kind) {
+        case StepKind::form:
+            compute_form_at(index_of(step.form));
+            break;
+        case StepKind::part_when_present:
+            if (position_at_form(index_of(step.form))) run_part(computation_of(step.form), step.part);
+            break;
+        case StepKind::form_1040_step:
+            compute_1040_step(step.part + 2);
+            break;
+        case StepKind::form_1040_step_if_changed:
+            if (calc.form_1040_changed) compute_1040_step(step.part + 2);
+            break;
+        }
+    }
 }

@@ -15,7 +15,7 @@ int compute_after_entry();
 // The form index that marks the entire return while it is computed.
 inline constexpr int entire_return_marker = 99;
 
-// Computes the current form (cur_form) by the dispatch table, with the status row.
+// Computes the current form (cur_form) by the computation table, with the status row.
 void compute_current_form();
 // Multiple 1, anchor on the form's first cell, compute when the form has one.
 void compute_from_first_copy();

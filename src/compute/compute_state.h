@@ -1,6 +1,7 @@
 // The arithmetic space of a computation: the working line values of the form being
 // computed, the accumulator, the scratch of the table operations, the filing
-// status and the Form 1040 changed flag. Nothing here outlives a compute command:
+// status, the decimals kept when an amount is written, the part being run and the
+// Form 1040 changed flag. Nothing here outlives a compute command:
 // the command resets the record when it starts.
 #pragma once
 
@@ -15,6 +16,8 @@ struct ComputeState {
     double column_totals[column_total_count] = {};
     int filing_status = 1;      // 0 single, 1 joint, 2 separate, 3 head of household
     int form_1040_changed = 0;  // a form was computed since the last Form 1040 step
+    int decimal_places = 0;     // digits kept after the point when an amount is written
+    int part = 0;               // the part of the form's computation being run (0 first)
 };
 
 extern ComputeState calc;

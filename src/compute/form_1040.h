@@ -1,11 +1,6 @@
-// Form 1040 (form index 1, multiple 1) and the 1987 tax on an amount.
+// Form 1040 (form index 1, multiple 1): its five parts, in the computation table
+// as "page 1", "taxable income", "tax", "credits" and "other taxes".
 #pragma once
-
-// Parts 2 to 6 in order.
-void compute_form_1040();
-// One part: 2 "page 1", 3 "taxable income", 4 "tax", 5 "credits", 6 "other taxes".
-void form_1040_part(int n);
-const char* form_1040_part_name(int n);
 
 void form_1040_page_1();
 void form_1040_taxable_income();
@@ -13,10 +8,6 @@ void form_1040_tax();
 void form_1040_credits();
 void form_1040_other_taxes();
 
-// The tax on the amount in the accumulator for the filing status code: the tax
-// table's midpoint below 50000, the rate schedule of the status, rounded. Leaves
-// the tax in the accumulator.
-void tax_on_amount();
 // Standard deduction for a filing status code and a count of age and blindness
 // boxes.
 double standard_deduction(int status, int boxes);

@@ -116,7 +116,7 @@ std::string amount_to_text(double amount) {
     std::string text = buf;
     size_t point = text.find('.');
     if (point != std::string::npos) {
-        int places = shell.decimal_places;
+        int places = calc.decimal_places;
         if (places <= 0) text.resize(point);
         else if (text.size() > point + 1 + static_cast<size_t>(places))
             text.resize(point + 1 + places);

@@ -12,7 +12,7 @@ struct Cell;
 
 // Amounts as cell text.
 double read_amount(const std::string& text);
-// At most 15 significant digits, no exponent, then cut to shell.decimal_places
+// At most 15 significant digits, no exponent, then cut to calc.decimal_places
 // digits after the point (none when 0).
 std::string amount_to_text(double amount);
 

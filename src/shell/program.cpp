@@ -10,6 +10,7 @@
 #include "commands/menu.h"
 #include "commands/menu_state.h"
 #include "compute/compute.h"
+#include "compute/compute_state.h"
 #include "detail/detail_editor.h"
 #include "entry/editor.h"
 #include "entry/worksheet_entry.h"
@@ -81,7 +82,7 @@ int program_startup() {
     shell.current_file_path = "client";
     shell.client_name = "client";
     select_video_buffer();
-    shell.decimal_places = 0;
+    reset_compute_state();  // whole-dollar stores from the start
     message_code = 0;
     reset_detail_editor();  // no remembered grid position yet
     char cwd[PATH_MAX];

@@ -10,7 +10,6 @@ struct ShellState {
     std::string client_name = "client";
     std::string current_file_path = "client";  // offered by Retrieve and Save
     long long memory_at_start = 0;
-    int decimal_places = 0;      // digits kept after the point when a number is stored
     int in_detail_editor = 0;
     int detail_close_requested = 0;  // travel asks an open detail editor to close
 };

@@ -2,6 +2,7 @@
 
 #include "compute/compute_state.h"
 #include "compute/form_1040.h"
+#include "compute/vocabulary.h"
 
 namespace {
 

@@ -30,10 +30,10 @@ TEST(AmountToText, FifteenDigitsCutToTheDecimalPlaces) {
         {1e15, 0, "1000000000000000"},
     };
     for (const Case& c : cases) {
-        shell.decimal_places = c.places;
+        calc.decimal_places = c.places;
         EXPECT_EQ(amount_to_text(c.amount), c.text) << c.amount << " places " << c.places;
     }
-    shell.decimal_places = 0;
+    calc.decimal_places = 0;
 }
 
 TEST(ReadAmount, LeadingNumberOrZero) {

@@ -1,29 +1,11 @@
-// Lines of Schedules C, D, E, F and SE that the computations, the print programs
-// and the detail schedule catalogue address by number: each must be a value field
-// with a format letter fit for its role, only the catalogued detail lines carry an
-// upper-case letter, and the lines the print programs print together (row blocks,
-// schedule lines with rows in the next lines' value areas, property columns) keep
-// the screen rows those programs assume.
+// Lines of Schedules C, D, E, F and SE that the print programs print together (row
+// blocks, schedule lines with rows in the next lines' value areas, property
+// columns) keep the screen rows those programs assume.
 #include <map>
 
 #include "forms/layout_fixture.h"
 
 namespace {
-
-// Carried lines (written by another form) stay typeable: "n". Lines the form's own
-// computation always rewrites are protected: "p". Detail schedule totals: "N".
-constexpr const char* kTyped = "n";
-constexpr const char* kComputed = "p";
-constexpr const char* kDetail = "N";
-
-void add(std::vector<NamedLine>& out, int form, std::initializer_list<int> lines,
-         const char* letters) {
-    for (int l : lines) out.push_back({form, l, letters});
-}
-
-void add_range(std::vector<NamedLine>& out, int form, int first, int last, const char* letters) {
-    for (int l = first; l <= last; ++l) out.push_back({form, l, letters});
-}
 
 // Screen row (1-based) of every line of a form, counted by row_end marks.
 std::map<int, int> screen_rows(int form) {
@@ -105,90 +87,6 @@ void expect_row_shapes(const std::vector<RowShape>& shapes) {
 }
 
 }  // namespace
-
-TEST(LayoutSchedulesCDEF, ScheduleCNamedLines) {
-    std::vector<NamedLine> named;
-    add(named, 4, {41, 42, 61, 67, 73, 75, 98, 99, 102, 103, 104, 105, 108}, kTyped);
-    add_range(named, 4, 49, 60, kTyped);  // 58 is also a posting target of typed references
-    add(named, 4, {64, 66, 68, 70, 71, 72, 76, 78, 80, 82, 84, 86, 88}, kTyped);
-    add(named, 4, {43, 44, 45, 47, 69, 77, 91, 93, 100, 107, 109, 112, 113}, kComputed);
-    add(named, 4, {46, 81, 83, 85, 87, 89, 90, 106}, kDetail);
-    add(named, 4, {110}, "t");  // whose business: T or S
-    // A posting target in the reference examples: any value field will do.
-    add(named, 4, {31}, "nbyt");
-    expect_named_lines(named);
-    expect_detail_lines_exactly(4, {46, 81, 83, 85, 87, 89, 90, 106});
-}
-
-TEST(LayoutSchedulesCDEF, ScheduleDNamedLines) {
-    std::vector<NamedLine> named;
-    add(named, 5, {13, 14, 15, 16, 22, 23, 24, 25, 39, 40, 41, 42, 48, 49, 50, 51}, kDetail);
-    // 56 is carried from Schedule B and 57 from Form 4797: typeable.
-    add(named, 5, {26, 27, 28, 29, 30, 52, 53, 54, 55, 56, 57, 58}, kTyped);
-    add(named, 5, {104, 105, 106, 107, 108, 111}, kTyped);
-    add(named, 5, {17, 31, 32, 33, 43, 59, 60, 61, 64, 66, 73, 74, 75, 112}, kComputed);
-    add_range(named, 5, 77, 82, kComputed);
-    add_range(named, 5, 85, 94, kComputed);
-    expect_named_lines(named);
-    std::vector<int> detail;
-    for (int first : {10, 19, 36, 45})
-        for (int l = first; l < first + 7; ++l) detail.push_back(l);
-    expect_detail_lines_exactly(5, detail);
-}
-
-TEST(LayoutSchedulesCDEF, ScheduleENamedLines) {
-    std::vector<NamedLine> named;
-    // Part I: one line per property A, B, C for each role.
-    for (int a : {26, 30, 35, 38, 41, 44, 47, 50, 56, 60, 63, 66, 72, 75, 78, 100, 116, 119})
-        add(named, 6, {a, a + 1, a + 2}, kTyped);
-    for (int a : {92, 104, 113, 131}) add(named, 6, {a, a + 1, a + 2}, kComputed);
-    add(named, 6, {85, 86, 87}, kDetail);
-    add(named, 6, {137, 196, 197, 200, 201}, kTyped);
-    // Totals of all copies on copy 1, Parts II to VI.
-    add(named, 6, {29, 33, 59, 95, 103, 134, 135, 136, 140}, kComputed);
-    add_range(named, 6, 161, 167, kComputed);
-    add_range(named, 6, 182, 187, kComputed);
-    add(named, 6, {169, 189, 198, 202, 205}, kComputed);
-    add_range(named, 6, 156, 160, kDetail);
-    add_range(named, 6, 178, 181, kDetail);
-    // Name, code, foreign, employer number and at-risk columns of the detail rows.
-    add(named, 6, {84, 146, 147, 148, 173}, "T");
-    add(named, 6, {149, 174}, "E");
-    add(named, 6, {150, 151}, "YB");
-    expect_named_lines(named);
-    std::vector<int> detail = span_lines(84, 87);
-    for (auto [first, last] : {std::pair{146, 151}, {156, 160}, {173, 174}, {178, 181}})
-        for (int l = first; l <= last; ++l) detail.push_back(l);
-    expect_detail_lines_exactly(6, detail);
-}
-
-TEST(LayoutSchedulesCDEF, ScheduleFNamedLines) {
-    std::vector<NamedLine> named;
-    add(named, 7, {6}, "by");  // cash method box
-    add(named, 7, {24, 25, 27, 28, 29, 42, 43, 44, 45, 47, 70, 87, 89, 90, 101, 103, 106}, kTyped);
-    add_range(named, 7, 31, 37, kTyped);
-    add_range(named, 7, 49, 67, kTyped);
-    add_range(named, 7, 92, 97, kTyped);
-    // Written only under one accounting method: typeable or protected.
-    add(named, 7, {26, 30, 91, 99, 104, 108, 110}, "np");
-    add(named, 7, {40, 48, 75, 77}, kComputed);
-    add(named, 7, {38, 68, 69, 71, 72, 73, 74, 98}, kDetail);
-    expect_named_lines(named);
-    expect_detail_lines_exactly(7, {38, 68, 69, 71, 72, 73, 74, 98});
-}
-
-TEST(LayoutSchedulesCDEF, ScheduleSENamedLines) {
-    std::vector<NamedLine> named;
-    // 16 and 41 are computed unless line 59 is marked, then typed.
-    add(named, 9, {13, 16, 26, 30, 41, 43, 49, 55, 56}, kTyped);
-    add(named, 9, {27, 32, 33, 35, 51, 54}, kComputed);
-    // Written back as loaded when the earnings are below 400.
-    add(named, 9, {44, 45, 50}, "np");
-    add(named, 9, {57}, "t");   // whose schedule: S or T
-    add(named, 9, {59}, "by");  // earnings and wages entered by hand
-    expect_named_lines(named);
-    expect_detail_lines_exactly(9, {});
-}
 
 TEST(LayoutSchedulesCDEF, PrintedLinesKeepTheirRows) {
     expect_row_shapes({

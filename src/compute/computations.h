@@ -1,0 +1,60 @@
+// The computation table (which form is computed by what, over which copies) and
+// the order of the entire return. The driver (compute/compute.cpp) reads nothing
+// else to know what to run; tests put recording parts into the table.
+#pragma once
+
+#include "store/form_index.h"
+
+using PartFunction = void (*)();
+
+// One part of a form's computation. A part for each copy runs over the copies of
+// the form (the copy loop); any other part runs once, on the copy being computed
+// (copy 1 for a form whose computation runs over its copies).
+struct ComputationPart {
+    const char* name = nullptr;
+    PartFunction run = nullptr;
+    bool each_copy = false;
+};
+
+inline constexpr int max_parts = 5;
+
+struct Computation {
+    ComputationPart parts[max_parts] = {};
+    int part_count = 0;
+    // The highest copy the copy loop reaches; 0 for a form computed on one copy.
+    int copy_limit = 0;
+    // "Compute this form" on any copy starts from copy 1.
+    bool from_first_copy = false;
+};
+
+// Indexed by form index. A form without parts holds only what the preparer types.
+struct ComputationTable {
+    Computation forms[form_index_count];
+};
+
+extern ComputationTable computation_table;
+
+// The program's own table (tests that changed it put it back).
+void reset_computation_table();
+const Computation& computation_of(Form form);
+
+// One step of the entire return.
+enum class StepKind {
+    form,                   // compute the form when the return has a cell of it
+    part_when_present,      // one part of the form, when it has a cell; no status text
+    form_1040_step,         // a Form 1040 step: parts n.. then every part again
+    form_1040_step_if_changed,  // the same, only when a form was computed since the last step
+};
+
+struct OrderStep {
+    StepKind kind;
+    Form form;
+    int part = 0;
+};
+
+struct Order {
+    const OrderStep* steps;
+    int count;
+};
+// The entire return, in order.
+Order entire_return_order();

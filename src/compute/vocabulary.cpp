@@ -1,0 +1,329 @@
+#include "compute/vocabulary.h"
+
+#include <cmath>
+#include <string>
+
+#include "compute/explain.h"
+#include "compute/tax_year_1987.h"
+#include "compute/value_access.h"
+#include "forms/position.h"
+#include "store/store.h"
+
+namespace ty = tax_year_1987;
+
+namespace {
+
+constexpr int from_cursor = 0;
+
+bool of_this_form(const Line& line) { return index_of(line.form) == pos.cur_form; }
+
+// Sets the current line (sub-line 1) and puts the cursor on the first cell at or
+// after it, searching from the nearest place that does not lie beyond it: the
+// cursor, else the anchor, else the head. The value-access operation that
+// follows then starts from the cursor.
+int seek_line(int line) {
+    pos.cur_line = line;
+    pos.cur_subline = 1;
+    CellKey k = current_key();
+    Cell* from = store.cell_head;
+    if (store.cell_cursor && compare_key(store.cell_cursor, k) <= 0) from = store.cell_cursor;
+    else if (store.form_anchor && compare_key(store.form_anchor, k) <= 0) from = store.form_anchor;
+    store.cell_cursor = find_forward(from);
+    return from_cursor;
+}
+
+// Works on another form's (or another copy's) line for the length of a scope,
+// then comes back to the form and copy being computed.
+struct OtherCopy {
+    int form, multiple;
+    OtherCopy(Form f, int copy) : form(pos.cur_form), multiple(pos.cur_multiple) {
+        pos.cur_form = index_of(f);
+        pos.cur_multiple = copy;
+    }
+    ~OtherCopy() {
+        pos.cur_form = form;
+        pos.cur_multiple = multiple;
+        pos.cur_subline = 1;
+    }
+};
+
+const char* status_name(int status) {
+    switch (status) {
+    case ty::status_single: return "single";
+    case ty::status_separate: return "married filing separately";
+    case ty::status_head_of_household: return "head of household";
+    default: return "married filing jointly";
+    }
+}
+
+void record(const Line& line, int copy, const std::string& value, const Amount& how) {
+    std::string text = line_title(line, 1) ;
+    if (copy > 1) text = line_title(line, copy);
+    text += " = " + value;
+    if (how.why >= 0) text += " = " + term_text(how.why);
+    explain_record(index_of(line.form), copy, line.number, text);
+}
+
+std::string written(const Amount& a) {
+    if (a.value == 0) return "0";
+    int saved = calc.decimal_places;
+    calc.decimal_places = a.places;
+    std::string text = amount_to_text(a.value);
+    calc.decimal_places = saved;
+    return shown_amount(read_amount(text)) ;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Amounts
+
+Amount not_below_zero(const Amount& a) {
+    Amount r(a.value < 0 ? 0 : a.value);
+    if (explaining()) r.why = explain_function("not below 0", a);
+    return r;
+}
+
+Amount rounded(const Amount& a) {
+    calc.accumulator = a.value;
+    round_whole();
+    Amount r(calc.accumulator);
+    if (explaining()) r.why = explain_function("rounded", a);
+    return r;
+}
+
+Amount whole(const Amount& a) {
+    calc.accumulator = a.value;
+    truncate_whole();
+    Amount r(calc.accumulator);
+    if (explaining()) r.why = explain_function("whole dollars of", a);
+    return r;
+}
+
+Amount larger(const Amount& a, const Amount& b) {
+    Amount r(a.value < b.value ? b.value : a.value);
+    if (explaining()) r.why = explain_function("the larger of", a, b);
+    return r;
+}
+
+Amount smaller(const Amount& a, const Amount& b) {
+    Amount r(b.value < a.value ? b.value : a.value);
+    if (explaining()) r.why = explain_function("the smaller of", a, b);
+    return r;
+}
+
+Amount ratio(const Amount& a, int places) {
+    Amount r = a;
+    r.places = places;
+    return r;
+}
+
+Amount figure(double value, const char* what) {
+    Amount r(value);
+    if (explaining()) r.why = explain_term(std::string(what) + " (" + shown_amount(value) + ")");
+    return r;
+}
+
+int filing_status() { return calc.filing_status; }
+
+void tax_on_amount() {
+    double amount = calc.accumulator;
+    if (amount < ty::tax_table_limit) {
+        bool narrow = false;
+        for (const auto& b : ty::narrow_brackets) {
+            if (amount < b.below) {
+                amount = b.midpoint;
+                narrow = true;
+                break;
+            }
+        }
+        if (!narrow) {
+            double step = amount < ty::small_step_limit ? ty::small_step : ty::large_step;
+            calc.accumulator = amount / step;
+            truncate_whole();
+            amount = calc.accumulator * step + step / 2;
+        }
+    }
+    const ty::RateBracket* schedule = ty::rate_schedules[calc.filing_status & 3];
+    const ty::RateBracket* bracket = &schedule[0];
+    for (int b = ty::bracket_count - 1; b >= 0; --b) {
+        if (schedule[b].threshold < amount) {
+            bracket = &schedule[b];
+            break;
+        }
+    }
+    calc.accumulator = (amount - bracket->threshold) * bracket->rate_percent / 100 + bracket->base;
+    round_whole();
+}
+
+Amount tax_on(const Amount& amount) {
+    calc.accumulator = amount.value;
+    tax_on_amount();
+    Amount r(calc.accumulator);
+    if (explaining())
+        r.why = explain_term("tax on " + operand_text(amount) + " for " + status_name(calc.filing_status));
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+int copy_number() { return pos.cur_multiple; }
+
+Amount line_value(const Line& line) {
+    if (!of_this_form(line)) return read(line, 1);
+    double v = working(line.number);
+    return explaining() ? Amount(v, explain_line(line, v, 0)) : Amount(v);
+}
+
+void set_line(const Line& line, const Amount& value) {
+    if (!of_this_form(line)) {
+        OtherCopy other(line.form, 1);
+        calc.decimal_places = value.places;
+        store_value(seek_line(line.number), value.value);
+        calc.decimal_places = 0;
+        if (explaining()) record(line, 1, written(value), value);
+        return;
+    }
+    set_working(line.number, value.value);
+    calc.decimal_places = value.places;
+    store_line(seek_line(line.number), line.number);
+    calc.decimal_places = 0;
+    if (explaining()) record(line, pos.cur_multiple, written(value), value);
+}
+
+void section(const Line& first, const Line& last) {
+    seek_line(first.number);
+    store.form_anchor = store.cell_cursor;
+    load_lines(first.number, last.number);
+}
+
+Amount read(const Line& line) { return of_this_form(line) ? read(line, pos.cur_multiple) : read(line, 1); }
+
+Amount read(const Line& line, int copy) {
+    double v;
+    {
+        OtherCopy other(line.form, copy);
+        read_line(seek_line(line.number), line.number);
+        v = calc.accumulator;
+    }
+    if (!explaining()) return Amount(v);
+    bool here = of_this_form(line) && copy == pos.cur_multiple;
+    return Amount(v, explain_line(line, v, here ? 0 : copy));
+}
+
+bool marked(const Line& box) { return line_exists(seek_line(box.number), box.number) != 0; }
+
+Amount count_marked(std::initializer_list<Line> boxes) {
+    int count = 0;
+    std::string which;
+    for (const Line& box : boxes) {
+        bool on = marked(box);
+        count += on ? 1 : 0;
+        if (explaining()) which += std::string(which.empty() ? "" : ", ") + box.label + (on ? " (X)" : " ( )");
+    }
+    Amount r(count);
+    if (explaining()) r.why = explain_term("boxes marked of " + which);
+    return r;
+}
+
+void mark(const Line& box, bool on) {
+    store_text(seek_line(box.number), box.number, on ? "X" : nullptr);
+    if (explaining()) record(box, pos.cur_multiple, on ? "X" : "blank", Amount());
+}
+
+void write_text(const Line& line, const char* text) {
+    store_text(seek_line(line.number), line.number, text);
+    if (explaining()) record(line, pos.cur_multiple, text ? text : "blank", Amount());
+}
+
+void remove(const Line& line) { set_line(line, 0); }
+
+// ---------------------------------------------------------------------------
+// Detail schedules
+
+namespace {
+
+// The number of items (sub-lines 1 to 99) of a line of this form and copy, for the
+// explanation.
+int item_count(int line) {
+    seek_line(line);
+    int n = 0;
+    for (Cell* c = store.cell_cursor; c && c->form == pos.cur_form && c->multiple == pos.cur_multiple &&
+                                      c->line == line && c->subline < detail_total_subline;
+         c = c->next)
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+Amount total(const Line& column) {
+    int rows = explaining() ? item_count(column.number) : 0;
+    Amount r(total_items(seek_line(column.number), column.number));
+    if (explaining())
+        r.why = explain_term("total of " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " of line " +
+                             column.label);
+    return r;
+}
+
+Amount total_by_code(const Line& code_column, const Line& amount_column, char letter) {
+    Amount r(total_items_by_code(seek_line(code_column.number), code_column.number,
+                                 amount_column.number - code_column.number, letter));
+    if (explaining())
+        r.why = explain_term("total of line " + std::string(amount_column.label) + " in the rows coded " +
+                             std::string(1, letter) + " on line " + code_column.label);
+    return r;
+}
+
+ColumnTotals cross_total(const Line& first, int count) {
+    cross_total_table(seek_line(first.number), first.number, count);
+    ColumnTotals t;
+    for (int k = 0; k < count && k < max_table_columns; ++k) t.column[k] = calc.column_totals[k];
+    return t;
+}
+
+GainLoss gain_loss(const Line& first) {
+    gain_loss_table(seek_line(first.number), first.number);
+    return {calc.column_totals[0], calc.column_totals[1], calc.column_totals[2], calc.column_totals[3]};
+}
+
+void clear(const Line& line) {
+    seek_line(line.number);
+    clear_items(line.number);
+}
+
+// ---------------------------------------------------------------------------
+// Cross-form results
+
+void carry(const Line& from, const Line& to) {
+    int copy = pos.cur_multiple;
+    copy_cell_to(seek_line(from.number), index_of(to.form), to.number);
+    pos.cur_subline = 1;
+    if (explaining()) {
+        Amount source = read(from);
+        Amount how(source.value, explain_term("carried from " + line_title(from, copy) + " (" +
+                                               shown_amount(source.value) + ")"));
+        record(to, copy, written(source), how);
+    }
+}
+
+void post(const Amount& amount, const Line& reference_line) {
+    std::string reference;
+    if (explaining()) {
+        seek_line(reference_line.number);
+        if (cell_at_current_key(store.cell_cursor)) reference = store.cell_cursor->text;
+    }
+    int form = pos.cur_form, copy = pos.cur_multiple;
+    calc.accumulator = amount.value;
+    store_to_reference(seek_line(reference_line.number), reference_line.number);
+    pos.cur_line = reference_line.number;
+    int target[4];
+    if (explaining() && parse_reference(reference, target)) {
+        Line from{form_of(form), reference_line.number, reference_line.label, reference_line.role};
+        std::string how = form_name(form_of(target[0])) + (target[1] > 1 ? " copy " + std::to_string(target[1]) : "") +
+                          " line " + std::to_string(target[2]) + " = " + written(amount) + " = " +
+                          operand_text(amount) + ", posted by the reference on " + line_title(from, copy);
+        explain_record(target[0], target[1], target[2], how);
+    }
+}
