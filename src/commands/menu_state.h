@@ -6,7 +6,7 @@ struct MenuState {
     int current_item = 1;  // item highlighted in the bar (1..94)
     int first_item = 1;    // first and last item of the menu on show
     int last_item = 9;
-    int done = 0;          // set by an action or a key that closes the menu
+    int on_show = 0;       // 1 while the menu runs (waiting for a key or in an action)
 };
 
 extern MenuState menu_state;

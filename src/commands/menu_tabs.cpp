@@ -2,14 +2,12 @@
 
 #include <ctime>
 
-#include "commands/menu_state.h"
 #include "forms/catalogue.h"
 #include "forms/position.h"
 #include "screen/fields.h"
 #include "screen/keyboard_input.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -44,19 +42,13 @@ const AlternateTabs alternate_tabs[] = {
 
 const int alternate_kinds[6] = {0, 1, 4, 5, 6, 7};
 
-void clear_last_key() {
-    keys.last_key = 0;
-    keys.last_char = 0;
-    keys.last_scan = 0;
-}
-
 std::string number(int n) { return std::to_string(n); }
 
 }  // namespace
 
-void tab_edit(int kind) {
+Effect tab_edit(int kind) {
     int form = pos.cur_form;
-    if (kind < 0 || kind >= tab_kinds || form < 0 || form >= tab_forms) return;
+    if (kind < 0 || kind >= tab_kinds || form < 0 || form >= tab_forms) return {};
     // Kinds 0, 1, 4, 5 count whole blanks or lines (0-20); 2, 3, 6, 7 fine steps (0-120).
     int fine = (kind / 2) % 2;
     int width = fine ? 3 : 2, maximum = fine ? 120 : 20;
@@ -73,10 +65,8 @@ void tab_edit(int kind) {
         set_cursor(static_cast<int>(shown.size()), 1);
         read_key();
         if (keys.last_key == 27) {
-            if (shown.empty()) {
-                menu_state.done = 1;
-                break;
-            }
+            // A second Esc on the emptied entry leaves the menu as well.
+            if (shown.empty()) return {.close_menu = true};
             shown.clear();
         } else if (keys.last_key == 13) {
             break;
@@ -91,7 +81,7 @@ void tab_edit(int kind) {
             beep();
         }
     }
-    clear_last_key();
+    return {};
 }
 
 void tab_alternate() {
@@ -129,13 +119,12 @@ std::vector<std::string> tab_listing_lines() {
     return lines;
 }
 
-void tab_listing() {
+Effect tab_listing() {
     // Printing to the printer is not part of this program yet; the listing goes to
     // the screen only, line after line as a teletype would, scrolling at the bottom.
-    if (settings.print_to_printer == 1) return;
+    if (settings.print_to_printer == 1) return {};
     int attr = colour(slot_data);
     clear_screen(attr);
-    if (!shell.redraw_request) shell.redraw_request = 3;
     // Each line ends in a carriage return and a line feed; a line feed on the
     // bottom row scrolls the screen up, so the last line ends one row above it.
     int row = 0;
@@ -146,4 +135,5 @@ void tab_listing() {
         else ++row;
     }
     read_key();
+    return {.repaint = true};
 }

@@ -3,14 +3,20 @@
 #pragma once
 #include <string>
 
+#include "shell/effect.h"
+
 inline constexpr int menu_item_count = 95;
 inline constexpr int menu_count = 24;
+
+// An item's command; returns what it changed.
+using MenuAction = Effect (*)();
 
 struct MenuItem {
     const char* name;     // at most 11 characters
     char key;             // upper-case letter or digit that chooses it in its menu
     const char* help;     // own help sentence, or null: the names of the menu it opens
     int shown_first;      // the bar shows it highlighted before its action runs
+    MenuAction action;    // null for an item that opens a menu
 };
 
 struct Menu {

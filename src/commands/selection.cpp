@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "commands/menu_state.h"
 #include "forms/catalogue.h"
 #include "forms/position.h"
 #include "platform/keys.h"
@@ -10,24 +9,17 @@
 #include "screen/keyboard_input.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
-#include "shell/shell_state.h"
 #include "store/messages.h"
 #include "store/store.h"
 
 namespace {
 
-void close_and_clear_key() {
-    menu_state.done = 1;
-    keys.last_key = 0;
-    keys.last_char = 0;
-    keys.last_scan = 0;
-}
+constexpr Effect close_menu{.close_menu = true};
 
-void go_to(int form, int multiple) {
+Effect go_to(int form, int multiple) {
     pos.cur_form = form;
     pos.cur_multiple = multiple;
-    shell.redraw_request = 2;
-    shell.detail_close_requested = 1;
+    return {.form_top = true, .close_menu = true, .close_detail = true};
 }
 
 // Entry n of the list: its title starts at column 4 of row 3 + n in the left
@@ -51,7 +43,7 @@ void draw_form_list() {
 
 }  // namespace
 
-void select_form() {
+Effect select_form() {
     int normal = colour(slot_data), entry = colour(slot_entry), hi = colour(slot_data_hi);
     set_cursor(0, 1);
     clear_to_eol(normal);
@@ -67,22 +59,17 @@ void select_form() {
         clear_to_eol(entry);
         set_cursor(0, 1);
         read_key();
-        if (keys.last_key == 13) {
-            go_to(available_form(n), 1);
-            break;
-        }
+        if (keys.last_key == 13) return go_to(available_form(n), 1);
         if (keys.last_char >= '0' && keys.last_char <= '9') {
             int chosen = prompt_number(0, 1, 2, 1, available_count);
             if (keys.last_key == 27) continue;
-            go_to(available_form(chosen), 1);
-            break;
+            return go_to(available_form(chosen), 1);
         }
         if (keys.last_key == 27) {
             // A form outside the list cannot stay current once the list was shown.
             int form = available_form(available_position(pos.cur_form));
-            if (form != pos.cur_form) go_to(form, 1);
-            else shell.redraw_request = 3;
-            break;
+            if (form != pos.cur_form) return go_to(form, 1);
+            return {.repaint = true, .close_menu = true};
         }
         int next = n;
         switch (keys.last_scan) {
@@ -99,7 +86,6 @@ void select_form() {
             n = next;
         }
     }
-    close_and_clear_key();
 }
 
 int multiples_in_use() {
@@ -115,12 +101,11 @@ int multiples_in_use() {
     return count;
 }
 
-void select_multiple() {
+Effect select_multiple() {
     if (!pos.multiples_allowed) {
         message_code = 97;
         show_message(form_title(pos.cur_form));
-        close_and_clear_key();
-        return;
+        return close_menu;
     }
     int entry = colour(slot_entry), hi = colour(slot_data_hi);
     int count = multiples_in_use();
@@ -149,11 +134,10 @@ void select_multiple() {
                 text = std::to_string(pos.cur_multiple);
                 continue;
             }
-            go_to(pos.cur_form, value == 0 ? 1 : value);
-            break;
+            return go_to(pos.cur_form, value == 0 ? 1 : value);
         } else {
             beep();
         }
     }
-    close_and_clear_key();
+    return close_menu;
 }

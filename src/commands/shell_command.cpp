@@ -8,14 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "commands/menu.h"
+#include "commands/menu_actions.h"
 #include "commands/menu_state.h"
 #include "forms/paint.h"
 #include "platform/backend.h"
-#include "screen/keyboard_input.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
-#include "shell/shell_state.h"
 #include "store/messages.h"
 #include "store/store.h"
 
@@ -60,7 +58,7 @@ int run_child_program(const std::string& path) {
     return status;
 }
 
-void run_shell() {
+Effect run_shell() {
     int attr = colour(slot_data);
     clear_screen(attr);
     put_text(shell_banner, attr);
@@ -78,16 +76,10 @@ void run_shell() {
     clear_screen(attr);
     menu_state.current_item = 8;
     paint_frame();
-    repaint_under_menu();
+    return repaint_under_menu();
 }
 
-void quit_program() {
+Effect quit_program() {
     cell_free_all();
-    shell.detail_close_requested = 1;
-    shell.redraw_request = 0;
-    menu_state.done = 1;
-    keys.last_key = 27;
-    keys.last_char = 27;
-    keys.last_scan = 1;
-    shell.quit_requested = 1;
+    return {.close_menu = true, .close_detail = true, .quit = true};
 }

@@ -60,10 +60,6 @@ void tab_at(int col, int row, int kind) {
     put_text(std::to_string(settings.tab_table[kind][pos.cur_form]), colour(slot_entry));
 }
 
-void set_redraw(int request) {
-    if (shell.redraw_request == 0) shell.redraw_request = request;
-}
-
 // A pair of neighbouring cells is out of sequence when the second key does not
 // exceed the first.
 bool out_of_sequence(const Cell* a, const Cell* b) { return !key_greater(b, a); }
@@ -106,9 +102,8 @@ const char* colour_slot_name(int slot) {
     return slot >= 0 && slot < colour_slot_count ? slot_names[slot] : "";
 }
 
-void show_status() {
+Effect show_status() {
     clear_screen(colour(slot_entry));
-    set_redraw(3);
     long long now = free_memory_now();
     status_line(2, std::to_string(shell.memory_at_start) + " memory available ");
     status_line(3, std::to_string(now) + " memory remaining - " +
@@ -139,6 +134,7 @@ void show_status() {
         tab_at(cols[i], 16, 2 * i + 1);
     }
     read_key();
+    return {.repaint = true};
 }
 
 int choose_palette(int start) {
@@ -208,7 +204,7 @@ void choose_colours() {
     }
 }
 
-void erase_form() {
+Effect erase_form() {
     show_busy();
     int form = pos.cur_form, multiple = pos.cur_multiple, line = pos.cur_line, sub = pos.cur_subline;
     // The anchor may rest on a cell of an earlier form (the form had no cell when
@@ -227,25 +223,24 @@ void erase_form() {
     pos.cur_line = line;
     pos.cur_subline = sub;
     if (!store.cell_head) store_reset();
-    set_redraw(2);
     clear_busy();
+    return {.form_top = true};
 }
 
-void integrity_check() {
+Effect integrity_check() {
     int shown = 0, row = 0;
+    // The listing writes over the worksheet, which is then shown again.
+    constexpr Effect listed{.repaint = true};
     for (Cell* a = store.cell_head; a && a->next; a = a->next) {
         Cell* b = a->next;
         if (!out_of_sequence(a, b)) continue;
-        if (shown == 0) {
-            set_redraw(3);
-            clear_screen(colour(slot_entry));
-        }
+        if (shown == 0) clear_screen(colour(slot_entry));
         if (row == 21) {
             set_cursor(0, 22);
             put_left("Press any key for additional out of sequence items or Esc to quit",
                      colour(slot_entry), 78);
             read_key();
-            if (keys.last_key == 27) return;
+            if (keys.last_key == 27) return listed;
             row = 0;
         }
         set_cursor(0, row++);
@@ -256,14 +251,15 @@ void integrity_check() {
     if (shown == 0) {
         message_code = 68;
         show_message(" ");
-        return;
+        return {};
     }
     set_cursor(0, 22);
     put_left("Press any key to return to menu", colour(slot_entry), 78);
     read_key();
+    return listed;
 }
 
-void integrity_restore() {
+Effect integrity_restore() {
     show_busy();
     Position saved = pos;
     LayoutLine* saved_top = layout.form_top_layout;
@@ -288,5 +284,6 @@ void integrity_restore() {
     layout.form_top_layout = saved_top;
     layout.cur_layout = saved_layout;
     clear_busy();
-    if (deleted) shell.redraw_request = 3;
+    if (deleted) return {.repaint = true};
+    return {};
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "commands/menu_state.h"
 #include "compute/compute_state.h"
 #include "compute/computations.h"
 #include "compute/value_access.h"
@@ -42,13 +41,12 @@ void show_title(int scope_marker) {
 
 int f9_scope() { return settings.f9_entire_return ? 1 : 0; }
 
-int compute_after_entry() {
-    if (!settings.auto_compute) return 0;
-    compute_command(f9_scope());
-    return 1;
+Effect compute_after_entry() {
+    if (!settings.auto_compute) return {};
+    return compute_command(f9_scope());
 }
 
-void compute_command(int scope) {
+Effect compute_command(int scope) {
     // A computation starts from nothing: no working values, whole-dollar stores.
     reset_compute_state();
     int saved_subline = pos.cur_subline;
@@ -89,9 +87,8 @@ void compute_command(int scope) {
 
     pos.cur_subline = saved_subline;
     shell.in_detail_editor = saved_detail;
-    shell.redraw_request = 3;
     clear_busy();
-    menu_state.done = 1;
+    return {.repaint = true, .close_menu = true};
 }
 
 namespace {

@@ -2,15 +2,18 @@
 // return in its fixed order, with the status rows.
 #pragma once
 
-// Scope 1 computes the entire return, any other value the current form.
-void compute_command(int scope);
+#include "shell/effect.h"
+
+// Scope 1 computes the entire return, any other value the current form. The
+// worksheet is then repainted in place and the menu closes.
+Effect compute_command(int scope);
 
 // The scope of the F9 key: 1 entire return, 0 this form (the F9 setting).
 int f9_scope();
 // Called by the cell editors after a non-empty entry is stored: runs the compute
-// command with the F9 scope when automatic computation is on. Returns 1 when it
-// ran (the caller then honours redraw_request), else 0.
-int compute_after_entry();
+// command with the F9 scope when automatic computation is on. Returns the
+// command's effect, or no effect when it did not run.
+Effect compute_after_entry();
 
 // The form index that marks the entire return while it is computed.
 inline constexpr int entire_return_marker = 99;

@@ -32,6 +32,7 @@ constexpr int entry_width = 77;
 constexpr int end_marker_col = 58;
 
 int loop_done = 0;
+Effect leaving;  // the effect that took the preparer away from the schedule
 
 int row() { return pos.cur_subline; }
 int last_column() { return detail_entry.columns - 1; }
@@ -305,21 +306,16 @@ void grid_page_up() {
     refind_cursor();
 }
 
-// Travel, a form selection, an erased return or Quit take the preparer away from
-// the schedule.
-int leave_requested() {
-    return shell.detail_close_requested || shell.quit_requested || shell.redraw_request == 1 ||
-           shell.redraw_request == 2;
+void leave(const Effect& e) {
+    leaving = e;
+    loop_done = 1;
 }
 
-// After a command: a request to repaint in place repaints the whole grid screen.
-void honour_redraw() {
-    if (leave_requested()) {
-        loop_done = 1;
-        return;
-    }
-    if (shell.redraw_request == 3) paint_grid_screen();
-    shell.redraw_request = 0;
+// After a command: an effect that leaves the schedule ends the loop; a repaint in
+// place repaints the whole grid screen.
+void honour(const Effect& e) {
+    if (e.leaves_detail()) return leave(e);
+    if (e.repaint) paint_grid_screen();
 }
 
 void handle_grid_key();
@@ -332,8 +328,7 @@ void finish_entry(const char* text, int is_new) {
         if (*text) stored = cell_store(stored_text(current_type(), text));
         else if (is_new) cell_delete_current();
     }
-    if (stored && settings.auto_compute) compute_command(settings.f9_entire_return ? 1 : 0);
-    honour_redraw();
+    if (stored && settings.auto_compute) honour(compute_command(settings.f9_entire_return ? 1 : 0));
     if (loop_done) return;
     if (keys.last_key == 0 && keys.last_scan != 0) {
         paint_current(slot_detail_hi);
@@ -363,15 +358,9 @@ void handle_grid_key() {
     switch (keys.last_scan) {
     case scan_f2: edit_entry(); return;
     case scan_f6: loop_done = 1; return;
-    case scan_f7:
-        travel_previous();
-        loop_done = 1;
-        return;
-    case scan_f8:
-        travel_next();
-        loop_done = 1;
-        return;
-    case scan_f9: compute_command(settings.f9_entire_return ? 1 : 0); break;
+    case scan_f7: leave(travel_previous()); return;
+    case scan_f8: leave(travel_next()); return;
+    case scan_f9: honour(compute_command(settings.f9_entire_return ? 1 : 0)); break;
     case scan_f10: cell_delete_current(); break;
     case scan_end: toggle_end_mode(); break;
     case scan_up: movement(grid_up); break;
@@ -386,22 +375,18 @@ void handle_grid_key() {
     case scan_ins: break;
     default: beep(); break;
     }
-    honour_redraw();
 }
 
 void open_menu() {
-    run_menu();
-    if (leave_requested()) {
-        loop_done = 1;
-        return;
-    }
+    Effect e = run_menu();
+    if (e.leaves_detail()) return leave(e);
     paint_headings();
-    if (shell.redraw_request == 3) paint_grid_screen();
-    shell.redraw_request = 0;
+    if (e.repaint) paint_grid_screen();
 }
 
 void key_loop() {
     loop_done = 0;
+    leaving = Effect{};
     while (!loop_done) {
         paint_grid_status();
         paint_current(slot_detail_hi);
@@ -447,12 +432,12 @@ void detail_paint_rows() {
         paint_row(r, detail.column_paint);
 }
 
-void detail_open() {
+Effect detail_open() {
     const LayoutLine* l = layout.cur_layout;
-    if (!l || l->format == 0 || l->format > 'Z') return;
+    if (!l || l->format == 0 || l->format > 'Z') return {};
     if (!detail_lookup()) {
         report_unlisted_line();
-        return;
+        return {};
     }
     shell.in_detail_editor = 1;
     const DetailEntry& e = detail_entry;
@@ -470,28 +455,30 @@ void detail_open() {
     }
     detail.column = std::clamp(pos.cur_line - e.first_line, 0, e.columns - 1);
     detail.end_mode = 0;
-    shell.detail_close_requested = 0;
 
     paint_grid_screen();
     store.cell_cursor = find_forward(store.form_anchor);
     int form = pos.cur_form;
     key_loop();
-    if (shell.quit_requested) return;
+    Effect result = leaving;
+    if (result.quit) return result;
 
     remember_position(form);
-    if (shell.redraw_request == 0) shell.redraw_request = 3;
+    // Unless travel or a command asked for more, the worksheet is repainted in place.
+    result.repaint = true;
     shell.in_detail_editor = 0;
     set_cursor(end_marker_col, 0);
     put_blanks(3, colour(slot_heading));
     set_cursor(0, 3);
     clear_to_eol(colour(slot_heading));
+    return result;
 }
 
-void detail_erase() {
+Effect detail_erase() {
     if (!shell.in_detail_editor) {
         message_code = 50;
         show_message("Current ");
-        return;
+        return {};
     }
     const DetailEntry& e = detail_entry;
     show_busy();
@@ -508,7 +495,6 @@ void detail_erase() {
         if (!store.cell_head) break;
     }
     if (!store.cell_head) store_reset();
-    if (shell.redraw_request == 0) shell.redraw_request = 3;
 
     set_column(0);
     pos.cur_subline = 1;
@@ -516,6 +502,7 @@ void detail_erase() {
     store.cell_cursor = find_forward(store.form_anchor);
     detail_paint_rows();
     clear_busy();
+    return {.repaint = true};
 }
 
 void reset_detail_editor() {

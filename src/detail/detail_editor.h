@@ -4,6 +4,7 @@
 #pragma once
 
 #include "detail/detail_catalogue.h"
+#include "shell/effect.h"
 
 struct Cell;
 
@@ -28,10 +29,12 @@ struct DetailGrid {
 
 extern DetailGrid detail;
 
-// F6 from the worksheet: runs the grid for the current line.
-void detail_open();
+// F6 from the worksheet: runs the grid for the current line. Returns what the
+// worksheet does next: the effect that left the schedule (travel, a replaced
+// return, Quit), with a repaint in place; no effect when nothing was opened.
+Effect detail_open();
 // Menu command: deletes every cell of the open schedule.
-void detail_erase();
+Effect detail_erase();
 // Paints the 20 grid rows from grid_top + 1.
 void detail_paint_rows();
 // Forgets the grid state and the remembered position.

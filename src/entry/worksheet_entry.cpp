@@ -48,15 +48,15 @@ void store_entry(const char* typed) {
     if (!cell_store(text.c_str())) return;
     // Automatic computation (when set) runs with the F9 scope and asks for a
     // repaint of the form, which shows the computed lines.
-    if (compute_after_entry()) apply_redraw_request();
+    apply_effect(compute_after_entry());
 }
 
 // An entry that ended with a cursor key moves on with that key.
-void finish_with_key() {
-    if (keys.last_key != 0 || keys.last_scan == 0) return;
+Effect finish_with_key() {
+    if (keys.last_key != 0 || keys.last_scan == 0) return {};
     paint_status();
     paint_current_cell(slot_data_hi);
-    dispatch_special_key();
+    return dispatch_special_key();
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ std::string stored_text(char format, const std::string& typed) {
 }
 
 
-void worksheet_new_entry() {
+Effect worksheet_new_entry() {
     const char* text = edit_new(entry_width, entry_col, entry_row, current_format());
     if (text) {
         if (*text) {
@@ -108,15 +108,15 @@ void worksheet_new_entry() {
             cell_delete_current();
         }
     }
-    finish_with_key();
+    return finish_with_key();
 }
 
-void worksheet_edit_entry() {
+Effect worksheet_edit_entry() {
     position_cursor();
     if (cell_at_current_key(store.cell_cursor)) edit_buffer = store.cell_cursor->text;
     else edit_buffer.clear();
     const char* text = edit_inline(entry_width, entry_col, entry_row, current_format(),
                                    static_cast<int>(edit_buffer.size()));
     if (text && *text) store_entry(text);
-    finish_with_key();
+    return finish_with_key();
 }

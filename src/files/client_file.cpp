@@ -8,7 +8,6 @@
 #include <new>
 #include <string>
 
-#include "commands/menu_state.h"
 #include "entry/editor.h"
 #include "files/client_parse.h"
 #include "files/directory.h"
@@ -64,15 +63,16 @@ bool has_path_part(const std::string& text) {
 }
 
 // Retrieve and Save share every step but the file operation.
-void retrieve_or_save(bool retrieve) {
+Effect retrieve_or_save(bool retrieve) {
     const char* entry = file_prompt(retrieve ? "Enter name of file to retrieve."
                                              : "Enter name of file to save. ",
                                     shell.current_file_path, path_width);
-    if (!entry) return;
+    if (!entry) return {};
     std::string typed = entry;
     shell.current_file_path = typed;
     std::string back = working_directory();
     int name_at = resolve_path(0, 0);
+    Effect e;
     if (name_at < 0 && message_code == 0) {
         // A directory of the path that cannot be entered: without a word the
         // preparer would take a Save that wrote nothing for one that worked.
@@ -88,20 +88,21 @@ void retrieve_or_save(bool retrieve) {
                 has_path_part(typed) || name_at > 0 ? edit_buffer : joined(working_directory(), name);
             if (retrieve) {
                 int rc = read_client_file(name);
-                menu_state.done = 1;
+                e.close_menu = true;
                 // The return was replaced (or emptied by a failure part way), so the
                 // worksheet is shown again from the first form.
                 if (rc != 0) {
-                    shell.redraw_request = 1;
-                    shell.detail_close_requested = 1;
+                    e.first_form = true;
+                    e.close_detail = true;
                 }
             } else {
                 write_client_file(name);
-                menu_state.done = 1;
+                e.close_menu = true;
             }
         }
     }
     change_directory(back);
+    return e;
 }
 
 }  // namespace
@@ -187,9 +188,9 @@ int read_client_file(const std::string& name) {
     return 1;
 }
 
-void file_retrieve() { retrieve_or_save(true); }
+Effect file_retrieve() { return retrieve_or_save(true); }
 
-void file_save() { retrieve_or_save(false); }
+Effect file_save() { return retrieve_or_save(false); }
 
 void file_list() {
     const char* entry =

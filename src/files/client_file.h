@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "shell/effect.h"
+
 struct FileState {
     std::string list_pattern = "*.*";  // offered by List
 };
@@ -11,8 +13,10 @@ extern FileState files;
 void reset_file_state();
 
 // The File menu commands; each asks on rows 1 and 2.
-void file_retrieve();
-void file_save();
+// Retrieve and Save close the menu once a file name was taken; a retrieved
+// return is shown from the first form.
+Effect file_retrieve();
+Effect file_save();
 void file_list();
 void file_directory();
 void file_name();

@@ -8,7 +8,6 @@
 #include "forms/position.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
-#include "shell/shell_state.h"
 #include "store/store.h"
 
 namespace {
@@ -256,39 +255,36 @@ void enter_form() {
 
 namespace {
 
-void travel_to(int form, int multiple) {
+Effect travel_to(int form, int multiple) {
     pos.cur_form = form;
     pos.cur_multiple = multiple;
-    shell.redraw_request = 2;
-    shell.detail_close_requested = 1;
+    return {.form_top = true, .close_detail = true};
 }
 
 }  // namespace
 
-void travel_next() {
+Effect travel_next() {
     if (settings.travel_mode == 1) {
-        if (pos.cur_form < 40) travel_to(available_form(available_position(pos.cur_form) + 1), 1);
-        return;
+        if (pos.cur_form < 40) return travel_to(available_form(available_position(pos.cur_form) + 1), 1);
+        return {};
     }
     // Cells of forms that have no layout (which a client file could hold) are
     // passed over: such a form cannot be shown.
     for (Cell* c = store.cell_cursor; c; c = c->next)
         if ((c->form > pos.cur_form || (c->form == pos.cur_form && c->multiple > pos.cur_multiple)) &&
-            form_rows(c->form) > 0) {
-            travel_to(c->form, c->multiple);
-            return;
-        }
+            form_rows(c->form) > 0)
+            return travel_to(c->form, c->multiple);
+    return {};
 }
 
-void travel_previous() {
+Effect travel_previous() {
     if (settings.travel_mode == 1) {
-        if (pos.cur_form > 1) travel_to(available_form(available_position(pos.cur_form) - 1), 1);
-        return;
+        if (pos.cur_form > 1) return travel_to(available_form(available_position(pos.cur_form) - 1), 1);
+        return {};
     }
     for (Cell* c = store.cell_cursor; c; c = c->prev)
         if ((c->form < pos.cur_form || (c->form == pos.cur_form && c->multiple < pos.cur_multiple)) &&
-            form_rows(c->form) > 0 && c->form >= 1) {
-            travel_to(c->form, c->multiple);
-            return;
-        }
+            form_rows(c->form) > 0 && c->form >= 1)
+            return travel_to(c->form, c->multiple);
+    return {};
 }

@@ -1,6 +1,8 @@
 // Cursor movement within a form and travel between forms and multiples.
 #pragma once
 
+#include "shell/effect.h"
+
 struct LayoutLine;
 
 void move_right();
@@ -13,8 +15,10 @@ void move_form_start();
 void move_form_end();
 void move_page_down();
 void move_page_up();
-void travel_next();
-void travel_previous();
+// Travel to the following or preceding form or multiple (by the travel setting):
+// the new form is shown from its top and an open detail schedule closes.
+Effect travel_next();
+Effect travel_previous();
 void enter_form();
 
 // First layout line of form row `row` (1-based) of the current form; null when the

@@ -198,7 +198,6 @@ void paint_rows_after_scroll(int n) {
 namespace {
 
 void common_form_entry() {
-    shell.redraw_request = 0;
     enter_form();
     pos.value_col = 0;
     LayoutLine* l = layout.form_top_layout;
@@ -257,16 +256,12 @@ void repaint_in_place() {
     set_cursor(0, 3);
     clear_to_eol(colour(slot_entry));
     paint_form_window();
-    shell.redraw_request = 0;
     paint_status();
     paint_current_cell(slot_data_hi);
 }
 
-void apply_redraw_request() {
-    switch (shell.redraw_request) {
-    case 1: go_to_first_form(); break;
-    case 2: go_to_form_top(); break;
-    case 3: repaint_in_place(); break;
-    default: shell.redraw_request = 0; break;
-    }
+void apply_effect(const Effect& e) {
+    if (e.shows_first_form()) go_to_first_form();
+    else if (e.shows_form_top()) go_to_form_top();
+    else if (e.repaints_in_place()) repaint_in_place();
 }

@@ -1,7 +1,9 @@
 // Painting the worksheet: heading, status rows, the 20-row form window and the
-// bottom bar, plus the three repaint actions of redraw_request.
+// bottom bar, plus the three repaints that a command's effect asks for.
 #pragma once
 #include <string>
+
+#include "shell/effect.h"
 
 struct Cell;
 struct LayoutLine;
@@ -23,7 +25,9 @@ void put_value(const LayoutLine* l, const std::string& text, int attr, int curre
 void go_to_first_form();
 void go_to_form_top();
 void repaint_in_place();
-void apply_redraw_request();
+// Carries out the repaint an effect asks for: the first form, the top of the
+// current form or the form in place (the strongest of them); none on quit.
+void apply_effect(const Effect& e);
 
 // Screen row of the current line.
 int current_screen_row();

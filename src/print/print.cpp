@@ -3,13 +3,16 @@
 
 int top_of_page_count = 0;
 
-void print_return() {}
-void print_form() {}
-void print_schedules_entire() {}
-void print_schedules_form() {}
-void print_schedule_current() {}
-void print_test_line() {}
-void print_advance_line() {}
-void print_advance_page() {}
+Effect print_return() { return {}; }
+Effect print_form() { return {}; }
+Effect print_schedules_entire() { return {}; }
+Effect print_schedules_form() { return {}; }
+Effect print_schedule_current() { return {}; }
+Effect print_test_line() { return {}; }
+Effect print_advance_line() { return {}; }
+Effect print_advance_page() { return {}; }
 // Tells the program that the paper is at the top of a page.
-void print_align() { top_of_page_count = 0; }
+Effect print_align() {
+    top_of_page_count = 0;
+    return {};
+}

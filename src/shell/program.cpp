@@ -99,10 +99,11 @@ int program_startup() {
     return 0;
 }
 
-void dispatch_special_key() {
+Effect dispatch_special_key() {
+    Effect e;
     switch (keys.last_scan) {
     case scan_f2:
-        if (entry_allowed()) worksheet_edit_entry();
+        if (entry_allowed()) e = worksheet_edit_entry();
         break;
     case scan_f4:
     case scan_ins:
@@ -111,8 +112,8 @@ void dispatch_special_key() {
         Position saved = pos;
         LayoutLine* saved_top = layout.form_top_layout;
         LayoutLine* saved_layout = layout.cur_layout;
-        detail_open();
-        if (shell.redraw_request == 3) {
+        e = detail_open();
+        if (e.repaints_in_place()) {
             pos.cur_form = saved.cur_form;
             pos.cur_multiple = saved.cur_multiple;
             pos.cur_line = 1;
@@ -129,9 +130,9 @@ void dispatch_special_key() {
         }
         break;
     }
-    case scan_f7: travel_previous(); break;
-    case scan_f8: travel_next(); break;
-    case scan_f9: compute_command(settings.f9_entire_return ? 1 : 0); break;
+    case scan_f7: e = travel_previous(); break;
+    case scan_f8: e = travel_next(); break;
+    case scan_f9: e = compute_command(settings.f9_entire_return ? 1 : 0); break;
     case scan_f10:
         cell_delete_current();
         break;
@@ -147,7 +148,8 @@ void dispatch_special_key() {
     case scan_ctrl_end: move_key(move_form_end); break;
     default: beep(); break;
     }
-    apply_redraw_request();
+    apply_effect(e);
+    return e;
 }
 
 void worksheet_step() {
@@ -163,16 +165,17 @@ void worksheet_step() {
         read_key();
     }
     int c = keys.last_key;
+    Effect e;
     if (c == '/') {
-        run_menu();
-        apply_redraw_request();
+        e = run_menu();
+        apply_effect(e);
     } else if (c == 27) {
     } else if ((c >= 32 && c <= 46) || (c >= 48 && c <= 125)) {
-        if (entry_allowed()) worksheet_new_entry();
+        if (entry_allowed()) e = worksheet_new_entry();
     } else {
-        dispatch_special_key();
+        e = dispatch_special_key();
     }
-    if (pos.cur_form <= 0) shell.quit_requested = 1;
+    if (e.quit || pos.cur_form <= 0) shell.quit_requested = 1;
 }
 
 void worksheet_loop() {

@@ -151,7 +151,7 @@ TEST_F(MenuKeys, KeysMoveOpenAndLeave) {
         for (const Step& s : c.steps) script({s});
         int beeps = headless.beeps;
         EXPECT_EQ(run_script(), 0);
-        EXPECT_EQ(menu_state.done, 0);
+        EXPECT_EQ(menu_state.on_show, 1);
         EXPECT_EQ(menu_state.current_item, c.item);
         EXPECT_EQ(headless.beeps - beeps, c.beeps);
         EXPECT_EQ(screen_text(0, 1, static_cast<int>(bar_of(menus[menu_of_item(c.item)]).size())),
@@ -161,7 +161,7 @@ TEST_F(MenuKeys, KeysMoveOpenAndLeave) {
 
 TEST_F(MenuKeys, EscFromTheTopClosesAndClearsTheHelpRow) {
     EXPECT_EQ(run_keys({"/", key_esc}), 0);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
     EXPECT_EQ(screen_row(2), std::string(80, ' '));
     EXPECT_EQ(shell.quit_requested, 0);
 }
@@ -172,7 +172,7 @@ TEST_F(MenuKeys, TravelKeyReopensTheMenuOnTheNewForm) {
     EXPECT_EQ(pos.cur_form, 2);
     EXPECT_EQ(pos.cur_multiple, 1);
     // The worksheet loop reopened the menu by itself on the same item.
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.reopen_item, 0);
     EXPECT_EQ(menu_state.current_item, 17);
     EXPECT_EQ(screen_text(0, 1, 6), "Status");
@@ -188,20 +188,19 @@ TEST_F(MenuKeys, TravelKeyWithoutAMoveLeavesTheMenuOpen) {
     // Form 1040 is the first form, and with nothing stored there is no form with data.
     settings.travel_mode = 1;
     EXPECT_EQ(run_keys({"/", k_right, key_f(7)}), 0);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.current_item, 2);
     ASSERT_EQ(start_program(), 0);
     settings.travel_mode = 0;
     EXPECT_EQ(run_keys({"/", k_right, key_f(8)}), 0);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.current_item, 2);
     EXPECT_EQ(pos.cur_form, 1);
 }
 
 using MenuActions = MenuTest;
 
-// The closing actions leave the code 1 as the last key.
-TEST_F(MenuActions, ClosingActionsSetTheLastKeyToOne) {
+TEST_F(MenuActions, ClosingActionsCloseTheMenu) {
     struct Case {
         std::vector<Step> steps;
         int* field;
@@ -225,8 +224,7 @@ TEST_F(MenuActions, ClosingActionsSetTheLastKeyToOne) {
         if (c.field) *c.field = 7;
         for (const Step& s : c.steps) script({s});
         EXPECT_EQ(run_script(), 0);
-        EXPECT_EQ(menu_state.done, 1);
-        EXPECT_EQ(keys.last_key, 1);
+        EXPECT_EQ(menu_state.on_show, 0);
         EXPECT_EQ(shell.quit_requested, 0);
         if (c.field) {
             EXPECT_EQ(*c.field, c.expected);
@@ -262,7 +260,7 @@ TEST_F(MenuActions, SettingsAssignmentsAndTheItemLeftCurrent) {
         for (const Step& s : c.steps) script({s});
         EXPECT_EQ(run_script(), 0);
         EXPECT_EQ(*c.field, c.expected);
-        EXPECT_EQ(menu_state.done, 0);
+        EXPECT_EQ(menu_state.on_show, 1);
         EXPECT_EQ(menu_state.current_item, c.item);
     }
 }
@@ -276,7 +274,7 @@ TEST_F(MenuActions, EraseCellKeepsTheMenuOpen) {
     EXPECT_EQ(screen().at(6).find("Smith"), std::string::npos);  // gone from the form under the menu
     EXPECT_EQ(cell_count(), 1);
     EXPECT_EQ(store.cell_head->form, 2);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.current_item, 25);
 }
 
@@ -292,14 +290,15 @@ TEST_F(MenuActions, EraseReturnOnlyAfterYes) {
     put_cell(4, 2, 3, "100");
     pos.cur_form = 4;
     pos.cur_multiple = 2;
-    shell.detail_close_requested = 0;
     EXPECT_EQ(run_keys({"/", "W", "E", "R", "Y"}), 0);
     EXPECT_EQ(cell_count(), 0);
     EXPECT_EQ(store.cell_head, nullptr);
     EXPECT_EQ(pos.cur_form, 1);  // the worksheet went back to the first form
     EXPECT_EQ(pos.cur_multiple, 1);
-    EXPECT_EQ(shell.detail_close_requested, 1);
-    EXPECT_EQ(keys.last_key, 1);
+    // An open detail schedule closes as well.
+    menu_state.current_item = 27;
+    Effect e = choose_item();
+    EXPECT_TRUE(e.first_form && e.close_detail && e.close_menu);
 }
 
 TEST_F(MenuActions, DetailOnlyCommandsReportOutsideTheEditor) {
@@ -312,36 +311,32 @@ TEST_F(MenuActions, DetailOnlyCommandsReportOutsideTheEditor) {
     // the keys before it.
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "P", "S", "C", " "}), 0);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.current_item, 49);
 }
 
 TEST_F(MenuActions, BadItemReportsMessage48AndCloses) {
     for (int item : {0, 95}) {
         ASSERT_EQ(start_program(), 0);
-        menu_state.done = 0;
         menu_state.current_item = item;
         script({" "});
-        choose_item();
-        EXPECT_EQ(menu_state.done, 1) << item;
+        EXPECT_TRUE(choose_item().close_menu) << item;
         EXPECT_EQ(screen_text(0, 1, 41), "Bad menuitem field encountered.  Menuitem") << item;
     }
     // The two items outside every menu do nothing.
     for (int item : {91, 92}) {
-        menu_state.done = 0;
         menu_state.current_item = item;
-        choose_item();
-        EXPECT_EQ(menu_state.done, 0);
+        EXPECT_FALSE(choose_item().close_menu);
         EXPECT_EQ(menu_state.current_item, item);
     }
 }
 
 TEST_F(MenuActions, ComputeClosesTheMenu) {
     EXPECT_EQ(run_keys({"/", "C", "F"}), 0);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "C", "R"}), 0);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
 }
 
 TEST_F(MenuActions, PrinterControls) {
@@ -349,7 +344,7 @@ TEST_F(MenuActions, PrinterControls) {
     EXPECT_EQ(run_keys({"/", "P", "A"}), 0);
     EXPECT_EQ(top_of_page_count, 0);
     EXPECT_EQ(menu_state.current_item, 54);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     // Shown-first items paint the bar with themselves highlighted before acting.
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "P", "T"}), 0);
@@ -372,7 +367,7 @@ TEST_F(MenuActions, TabEdit) {
     EXPECT_EQ(run_keys({"/", "P", "O", "T", "1", "1", "25", "20"}), 0);
     EXPECT_EQ(settings.tab_table[0][form], 20);
     EXPECT_EQ(menu_state.current_item, 79);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
 
     // Page 2's horizontal partial tab takes three digits up to 120.
     ASSERT_EQ(start_program(), 0);
@@ -385,11 +380,11 @@ TEST_F(MenuActions, TabEdit) {
     settings.tab_table[6][form] = 9;
     EXPECT_EQ(run_keys({"/", "P", "O", "T", "1", "4", key_esc}), 0);
     EXPECT_EQ(screen_text(0, 1, 3), "   ");
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     ASSERT_EQ(start_program(), 0);
     settings.tab_table[6][form] = 9;
     EXPECT_EQ(run_keys({"/", "P", "O", "T", "1", "4", key_esc, key_esc}), 0);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
     EXPECT_EQ(settings.tab_table[6][form], 9);
 
     // Esc inside the number field and then Enter leave the value as it was.
@@ -397,7 +392,7 @@ TEST_F(MenuActions, TabEdit) {
     settings.tab_table[4][form] = 3;
     EXPECT_EQ(run_keys({"/", "P", "O", "T", "1", "3", "1", key_esc, key_enter}), 0);
     EXPECT_EQ(settings.tab_table[4][form], 3);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.current_item, 81);
 }
 
@@ -454,7 +449,7 @@ using MenuCommands = MenuTest;
 TEST_F(MenuCommands, WorksheetAndDefaultsItems) {
     // Status waits for a key, then the menu closes.
     EXPECT_EQ(run_keys({"/", "W", "S", " "}), 0);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
 
     // Integrity check of an empty return reports message 68 and stays on Check.
     ASSERT_EQ(start_program(), 0);
@@ -462,7 +457,7 @@ TEST_F(MenuCommands, WorksheetAndDefaultsItems) {
     EXPECT_EQ(screen_text(0, 1, 29), "No out of sequence data found");
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "W", "I", "C", " "}), 0);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.current_item, 37);
 
     // Leaving the colour screen shows the worksheet under the menu again.
@@ -481,7 +476,7 @@ TEST_F(MenuCommands, WorksheetAndDefaultsItems) {
     EXPECT_EQ(settings.travel_mode, 0);
     EXPECT_EQ(settings.auto_compute, 0);
     EXPECT_EQ(menu_state.current_item, 19);
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
 }
 
 }  // namespace

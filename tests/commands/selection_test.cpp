@@ -62,7 +62,7 @@ TEST_F(FormSelection, HighlightKeys) {
         EXPECT_EQ(headless.beeps - beeps, c.beeps);
         EXPECT_EQ(pos.cur_form, available_form(c.entry));
         EXPECT_EQ(pos.cur_multiple, 1);
-        EXPECT_EQ(menu_state.done, 1);
+        EXPECT_EQ(menu_state.on_show, 0);
     }
 }
 
@@ -78,14 +78,12 @@ TEST_F(FormSelection, EveryPositionByNumber) {
         SCOPED_TRACE(p);
         ASSERT_EQ(start_program(), 0);
         pos.cur_multiple = 1;
-        script({"/", "S", std::to_string(p).c_str()});
+        script({std::to_string(p).c_str()});
         if (p < 10) script({key_enter});
-        shell.detail_close_requested = 0;
-        EXPECT_EQ(run_script(), 0);
+        Effect e = select_form();
         EXPECT_EQ(pos.cur_form, available_form(p));
         EXPECT_EQ(pos.cur_multiple, 1);
-        EXPECT_EQ(shell.detail_close_requested, 1);
-        EXPECT_EQ(menu_state.done, 1);
+        EXPECT_TRUE(e.form_top && e.close_detail && e.close_menu);
     }
 }
 
@@ -105,17 +103,20 @@ TEST_F(FormSelection, EscLeavesTheForm) {
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "S", k_down, k_down, key_esc}), 0);
     EXPECT_EQ(pos.cur_form, 1);
-    EXPECT_EQ(menu_state.done, 1);
-    EXPECT_EQ(keys.last_key, 0);
+    EXPECT_EQ(menu_state.on_show, 0);
 }
 
 TEST_F(FormSelection, EscFromAFormOutsideTheListGoesToForm1040) {
     pos.cur_form = 8;  // Schedule R has no place in the list
-    menu_state.done = 0;
     script({key_esc});
-    select_form();
+    Effect e = select_form();
     EXPECT_EQ(pos.cur_form, 1);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_TRUE(e.form_top && e.close_menu);
+    // From a form in the list Esc repaints it in place.
+    script({key_esc});
+    e = select_form();
+    EXPECT_EQ(pos.cur_form, 1);
+    EXPECT_TRUE(e.repaints_in_place() && e.close_menu && !e.close_detail);
 }
 
 using MultipleSelection = MenuTest;
@@ -125,7 +126,7 @@ TEST_F(MultipleSelection, RefusedOnAFormWithoutMultiples) {
     EXPECT_EQ(screen_text(0, 1, 55), "A multiple of this form is not allowed.  Form 1040     ");
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "M", " "}), 0);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
     EXPECT_EQ(pos.cur_multiple, 1);
 }
 
@@ -146,7 +147,7 @@ TEST_F(MultipleSelection, PromptCountAndChoice) {
     EXPECT_EQ(run_keys({"/", "S", "4", key_enter, "/", "M", "37"}), 0);
     EXPECT_EQ(pos.cur_form, 4);
     EXPECT_EQ(pos.cur_multiple, 37);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
 }
 
 TEST_F(MultipleSelection, ZeroSelectsOneAndEscKeepsTheMultiple) {
@@ -159,15 +160,14 @@ TEST_F(MultipleSelection, ZeroSelectsOneAndEscKeepsTheMultiple) {
                         key_esc}),
               0);
     EXPECT_EQ(pos.cur_multiple, 7);
-    EXPECT_EQ(menu_state.done, 1);
-    EXPECT_EQ(keys.last_key, 0);
+    EXPECT_EQ(menu_state.on_show, 0);
 
     ASSERT_EQ(start_program(), 0);
     int beeps = headless.beeps;
     EXPECT_EQ(run_keys({"/", "S", "4", key_enter, "/", "M", "x", key_enter}), 0);
     EXPECT_EQ(headless.beeps - beeps, 1);
     EXPECT_EQ(pos.cur_multiple, 1);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(ShellCommand, HandsTheTerminalOverAndComesBackToTheSamePlace) {
     EXPECT_EQ(row0_at_suspend.substr(0, 30), "Type EXIT to return to Ledgra ");
     EXPECT_EQ(read_marker(), "inherited 0");
     // The menu stays open on Operating over the same worksheet.
-    EXPECT_EQ(menu_state.done, 0);
+    EXPECT_EQ(menu_state.on_show, 1);
     EXPECT_EQ(menu_state.current_item, 8);
     EXPECT_EQ(pos.cur_form, before.cur_form);
     EXPECT_EQ(pos.cur_multiple, before.cur_multiple);
@@ -111,7 +111,8 @@ TEST_F(ShellCommand, HandsTheTerminalOverAndComesBackToTheSamePlace) {
 TEST_F(ShellCommand, ResultCodeBecomesTheMessageCodeUnshown) {
     setenv("SHELL", script_path.c_str(), 1);
     int beeps = headless.beeps;
-    run_shell();
+    Effect e = run_shell();
+    EXPECT_FALSE(e.close_menu);
     EXPECT_EQ(message_code, 3);
     EXPECT_EQ(headless.beeps, beeps);
     EXPECT_EQ(menu_state.current_item, 8);
@@ -135,9 +136,6 @@ TEST_F(Quit, YesFreesTheReturnAndShutsDown) {
     EXPECT_EQ(run_keys({"/", "Q", "Y"}), 1);
     EXPECT_EQ(cell_count(), 0);
     EXPECT_EQ(shell.quit_requested, 1);
-    EXPECT_EQ(shell.redraw_request, 0);
-    EXPECT_EQ(shell.detail_close_requested, 1);
-    EXPECT_EQ(keys.last_key, 27);
     EXPECT_EQ(std::filesystem::current_path().string(), start);
     EXPECT_EQ(screen_row(0), "finished.." + std::string(70, ' '));
     EXPECT_EQ(screen_row(12), std::string(80, ' '));
@@ -148,8 +146,7 @@ TEST_F(Quit, NoLeavesTheReturnUntouched) {
     EXPECT_EQ(run_keys({"/", "Q", "N"}), 0);
     EXPECT_EQ(cell_count(), 1);
     EXPECT_EQ(shell.quit_requested, 0);
-    EXPECT_EQ(menu_state.done, 1);
-    EXPECT_EQ(keys.last_key, 1);
+    EXPECT_EQ(menu_state.on_show, 0);
     // Esc from the confirmation goes back to Quit in the top menu.
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "Q", key_esc}), 0);

@@ -50,8 +50,7 @@ protected:
 TEST_F(WorksheetCommands, StatusScreenAfterRestore) {
     restore_defaults();
     script_text(" ");
-    show_status();
-    EXPECT_EQ(shell.redraw_request, 3);
+    EXPECT_TRUE(show_status().repaints_in_place());
     EXPECT_NE(screen_row(2).find(" memory available "), std::string::npos);
     EXPECT_EQ(screen_row(5).substr(0, 64), "F7 & F8 Motion setting :      To next filled in form or multiple");
     EXPECT_EQ(screen_row(6).substr(0, 42), "F9 Calculation setting :      Current Form");
@@ -124,9 +123,7 @@ TEST_F(WorksheetCommands, EraseFormLeavesItsNeighbours) {
     pos.cur_line = 1;
     pos.cur_subline = 1;
     find_form_anchor();
-    shell.redraw_request = 0;
-    erase_form();
-    EXPECT_EQ(shell.redraw_request, 2);
+    EXPECT_TRUE(erase_form().shows_form_top());
     std::vector<std::tuple<int, int, int, int>> expected = {{1, 1, 5, 1}, {4, 2, 3, 1}};
     EXPECT_EQ(keys_of_store(), expected);
 }
@@ -174,9 +171,7 @@ TEST_F(WorksheetCommands, IntegrityCheckAndRestoreOverADisorderedStore) {
     pos.cur_form = 1;
     pos.cur_multiple = 1;
     pos.cur_line = 5;
-    shell.redraw_request = 0;
-    integrity_restore();
-    EXPECT_EQ(shell.redraw_request, 3);
+    EXPECT_TRUE(integrity_restore().repaints_in_place());
     std::vector<std::tuple<int, int, int, int>> expected = {{1, 1, 5, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}};
     EXPECT_EQ(keys_of_store(), expected);
     EXPECT_EQ(pos.cur_line, 5);

@@ -30,17 +30,14 @@ TEST_F(Driver, CommandShowsItsTitleAndRestoresTheWorksheetPosition) {
     Position before = pos;
     LayoutLine* top = layout.form_top_layout;
     LayoutLine* current = layout.cur_layout;
-    menu_state.done = 0;
-    shell.redraw_request = 0;
-
-    compute_command(0);
+    Effect e = compute_command(0);
     EXPECT_EQ(on_1040(135), "27460");
     EXPECT_EQ(screen_text(0, 1, 18), "Compute this form ");
     EXPECT_EQ(screen_attr(0, 1), colour(slot_entry));
     EXPECT_EQ(screen_text(0, 2, 80), std::string(80, ' '));
     EXPECT_EQ(screen_text(75, 0, 5), "     ");
-    EXPECT_EQ(shell.redraw_request, 3);
-    EXPECT_EQ(menu_state.done, 1);
+    EXPECT_TRUE(e.repaints_in_place());
+    EXPECT_TRUE(e.close_menu);
     EXPECT_EQ(pos.cur_form, before.cur_form);
     EXPECT_EQ(pos.cur_multiple, before.cur_multiple);
     EXPECT_EQ(pos.cur_line, 135);

@@ -589,14 +589,14 @@ TEST_F(DetailGridTest, EraseDeletesExactlyTheScheduleColumns) {
     go_to(2, 7);
     detail_lookup();
     shell.in_detail_editor = 1;
-    detail_erase();
+    Effect e = detail_erase();
 
     EXPECT_EQ(cell_count(), 4);
     EXPECT_EQ(text_at(2, 99, 7), "below");
     EXPECT_EQ(text_at(2, 102, 1), "above");
     EXPECT_NE(cell_at(2, 2, 100, 1), nullptr);
     EXPECT_NE(cell_at(3, 1, 100, 1), nullptr);
-    EXPECT_EQ(shell.redraw_request, 3);
+    EXPECT_TRUE(e.repaint);
     EXPECT_EQ(pos.cur_line, 100);
     EXPECT_EQ(pos.cur_subline, 1);
 }

@@ -321,7 +321,6 @@ TEST_F(Entry, AutomaticComputationFollowsAStoreOnly) {
     EXPECT_EQ(cell(2), "250");
     EXPECT_GT(cell_count(), 1) << "no computed line was stored";
     EXPECT_EQ(pos.cur_line, 2);
-    EXPECT_EQ(shell.redraw_request, 0);
     EXPECT_EQ(screen_text(0, 1, 6), "2  250");  // status rows back after the repaint
 }
 

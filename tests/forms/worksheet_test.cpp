@@ -182,20 +182,16 @@ TEST_F(Worksheet, RowsBeyondTheFormAreBlank) {
 TEST_F(Worksheet, TravelBetweenForms) {
     settings.travel_mode = 1;
     pos.cur_form = 38;
-    travel_next();
+    Effect e = travel_next();
     EXPECT_EQ(pos.cur_form, 40);
-    EXPECT_EQ(shell.redraw_request, 2);
-    shell.redraw_request = 0;
-    travel_next();
+    EXPECT_TRUE(e.shows_form_top() && e.close_detail);
+    EXPECT_FALSE(travel_next().shows_form_top());
     EXPECT_EQ(pos.cur_form, 40);
-    EXPECT_EQ(shell.redraw_request, 0);
     pos.cur_form = 9;
     travel_previous();
     EXPECT_EQ(pos.cur_form, 7);
     pos.cur_form = 1;
-    shell.redraw_request = 0;
-    travel_previous();
-    EXPECT_EQ(shell.redraw_request, 0);
+    EXPECT_FALSE(travel_previous().shows_form_top());
 
     settings.travel_mode = 0;
     pos.cur_form = 1;
@@ -217,9 +213,7 @@ TEST_F(Worksheet, TravelBetweenForms) {
     EXPECT_EQ(pos.cur_form, 4);
     EXPECT_EQ(pos.cur_multiple, 3);
     enter_form();
-    shell.redraw_request = 0;
-    travel_next();
-    EXPECT_EQ(shell.redraw_request, 0);
+    EXPECT_FALSE(travel_next().shows_form_top());
     travel_previous();
     EXPECT_EQ(pos.cur_form, 2);
 }

@@ -26,7 +26,6 @@ TEST_F(Shell, StartsOnForm1040WithTheFrame) {
     EXPECT_EQ(shell.client_name, "client");
     EXPECT_EQ(screen_text(0, 0, 22), "client       Form 1040");
     EXPECT_EQ(screen_text(0, 24, 10), " 1      2 ");
-    EXPECT_EQ(shell.redraw_request, 0);
 }
 
 TEST_F(Shell, KeysThatBeepAndKeysThatDoNot) {
