@@ -19,6 +19,7 @@
 #include "files/client_file.h"
 #include "files/client_parse.h"
 #include "forms/catalogue.h"
+#include "forms/lines/line_table.h"
 #include "platform/backend.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
@@ -164,11 +165,20 @@ std::string trimmed_title(int form) {
     return t;
 }
 
+// A line by the label it has on the paper form ("line 7", "name"); a line the
+// form's table does not name, by its item number on the worksheet.
 std::string describe(const Key& k) {
     auto [form, multiple, line, subline] = k;
     std::string out = trimmed_title(form);
     if (multiple > 1) out += " copy " + std::to_string(multiple);
-    out += " line " + std::to_string(line);
+    const LineEntry* entry = line_entry(form_of(form), line);
+    if (entry && entry->label[0]) {
+        bool numbered = entry->label[0] >= '0' && entry->label[0] <= '9';
+        out += numbered ? " line " : " ";
+        out += entry->label;
+    } else {
+        out += " item " + std::to_string(line);
+    }
     if (subline == detail_total_subline) out += " total";
     else if (subline > 1) out += " row " + std::to_string(subline);
     return out;

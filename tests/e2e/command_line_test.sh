@@ -78,15 +78,25 @@ before="$(md5sum clients/*)"
 "$program" --check clients >out.txt 2>err.txt
 status=$?
 [ "$status" = 1 ] || fail "--check clients: status $status, expected 1"
+# Worked by hand: wages 31,000, standard deduction 2,540 and one exemption of
+# 1,900 give taxable income 26,560; the table's midpoint 26,575 taxed at the
+# single rates is 2,448 + 28% of 9,775 = 5,185; less 4,500 withheld, 685 owed.
 cat >want.txt <<'WANT'
-clients/stale: Form 1040 line 86: 30,000 -> 31,000
-clients/stale: Form 1040 line 104: 30,000 -> 31,000
-clients/stale: Form 1040 line 115: 30,000 -> 31,000
-clients/stale: Form 1040 line 116: 30,000 -> 31,000
-clients/stale: Form 1040 line 133: 27,460 -> 28,460
-clients/stale: Form 1040 line 135: 25,560 -> 26,560
+clients/stale: Form 1040 line 7: 30,000 -> 31,000
+clients/stale: Form 1040 line 22: 30,000 -> 31,000
+clients/stale: Form 1040 line 30: 30,000 -> 31,000
+clients/stale: Form 1040 line 31: 30,000 -> 31,000
+clients/stale: Form 1040 line 34: 27,460 -> 28,460
+clients/stale: Form 1040 line 36: 25,560 -> 26,560
+clients/stale: Form 1040 line 37: 4,905 -> 5,185
+clients/stale: Form 1040 line 39: 4,905 -> 5,185
+clients/stale: Form 1040 line 43: 4,905 -> 5,185
+clients/stale: Form 1040 line 47: 4,905 -> 5,185
+clients/stale: Form 1040 line 53: 4,905 -> 5,185
+clients/stale: Form 1040 line 65: 405 -> 685
+clients/stale: Form 1040 line 7 wages total: 30,000 -> 31,000
 WANT
-grep '^clients/stale' out.txt | grep -v 'line 1[4-9][0-9]\|line 303 total' >got.txt
+grep '^clients/stale' out.txt >got.txt
 diff -u want.txt got.txt >/dev/null || { fail "--check lines differ:"; diff -u want.txt got.txt; }
 grep -q '^clients/current' out.txt && fail "--check reports the up-to-date return"
 grep -qF "2 returns checked: 1 would change, 1 unchanged" out.txt || fail "--check summary: $(tail -1 out.txt)"
