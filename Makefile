@@ -1,6 +1,6 @@
 BUILD ?= build
 
-.PHONY: all build run test bench install clean
+.PHONY: all build run test bench fuzz install clean
 
 PREFIX ?= /usr/local
 
@@ -24,6 +24,10 @@ bench: build
 	  [ -x "$$b" ] || continue; found=1; echo "== $$b"; "$$b"; done; \
 	if [ $$found = 0 ]; then \
 	  echo "no benchmarks built: Google Benchmark (libbenchmark-dev) is missing"; exit 1; fi
+
+# Coverage-guided fuzzing with clang: every harness for FUZZ_SECONDS (default 60).
+fuzz:
+	FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) tools/fuzz.sh
 
 # Installs under $(PREFIX) (default /usr/local), below $(DESTDIR) when set.
 install:

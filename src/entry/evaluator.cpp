@@ -195,6 +195,10 @@ int evaluate(std::string_view text, double& value) {
     }
     double v = 0;
     p.expression(v);
+    // An amount keeps at most 15 significant digits: a value that is not a
+    // finite number, or whose whole part needs more digits, could only be kept
+    // as some other number, so the whole expression is refused.
+    if (p.error == 0 && !(std::fabs(v) < max_whole_amount)) p.error = 1;
     if (p.error == 0) value = v;
     return p.error;
 }

@@ -70,6 +70,16 @@ const Case cases[] = {
     {"--5", 0, 2},
     {"(50%)", 0, 5},
     {"1+2a*3/0", 0, 4},
+    // An amount keeps 15 digits: a value that is not finite or whose whole part
+    // needs more is refused as a whole.
+    {"999999999999999", 999999999999999, 0},
+    {"-999999999999999.5", -999999999999999.5, 0},
+    {"1000000000000000", 0, 1},
+    {"99999999999999999999", 0, 1},
+    {"10^80", 0, 1},
+    {"9^999", 0, 1},
+    {"9^999-9^999", 0, 1},
+    {"-10^15", 0, 1},
 };
 
 TEST(Evaluator, ValuesAndErrorPositions) {
@@ -85,8 +95,8 @@ TEST(Evaluator, ValuesAndErrorPositions) {
 
 TEST(Evaluator, HugeExponentEnds) {
     double v = 0;
-    EXPECT_EQ(evaluate("2^99999999999999", v), 0);
-    EXPECT_TRUE(std::isinf(v));
+    EXPECT_EQ(evaluate("2^99999999999999", v), 1);
+    EXPECT_EQ(v, 0);
     EXPECT_EQ(evaluate("-1^99999999999999", v), 0);
     EXPECT_EQ(v, -1);
 }

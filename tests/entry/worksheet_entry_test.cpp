@@ -67,11 +67,28 @@ TEST_F(WorksheetEntry, AmountLineKeepsTheValueOfAnExpression) {
 
 // An F2 edit that turns the amount into an expression stores its value too.
 TEST(StoredText, LargeAndSmallValuesAreWrittenWithoutAnExponent) {
-    EXPECT_EQ(stored_text('n', "10^20"), "100000000000000000000");
+    EXPECT_EQ(stored_text('n', "10^14"), "100000000000000");
     EXPECT_EQ(stored_text('n', "1/1000000"), "0.000001");
     EXPECT_EQ(stored_text('n', "-1200*12"), "-14400");
-    EXPECT_EQ(stored_text('n', "10^90"), "10^90");  // too long for a cell: kept as typed
     EXPECT_EQ(stored_text('t', "1+1"), "1+1");
+}
+
+// An amount too large to keep in 15 digits is refused like any invalid entry:
+// the in-line edit opens with a beep, and Esc leaves the cell as it was.
+TEST_F(WorksheetEntry, AmountsTooLargeToKeepAreRefused) {
+    enter_at(87, "500");
+    for (const char* typed : {"99999999999999999999", "10^80", "9^999-9^999"}) {
+        SCOPED_TRACE(typed);
+        int beeps = headless.beeps;
+        ASSERT_EQ(move_to_line(87), 1);
+        paint_form_window();
+        type(typed);
+        press(key_enter);
+        press(key_esc);
+        run_script();
+        EXPECT_EQ(headless.beeps, beeps + 1);
+        EXPECT_EQ(cell(87), "500");
+    }
 }
 
 TEST_F(WorksheetEntry, EditedAmountKeepsTheValue) {
