@@ -1,6 +1,7 @@
 #include "commands/menu_tree.h"
 
 #include "commands/menu_actions.h"
+#include "store/store.h"
 
 const MenuItem menu_items[menu_item_count] = {
     {"filler", 0, "", 0, nullptr},
@@ -140,6 +141,12 @@ int submenu_first(int item) {
 
 std::string menu_help(int item) {
     if (item < 0 || item >= menu_item_count) return "";
+    // The Quit question says so when the return has changes not yet saved.
+    if (store.changed) {
+        if (item == 9) return "End this session.  The tax file has changes that are not saved !";
+        if (item == 93) return "Do not quit - the tax file has changes that are not saved";
+        if (item == 94) return "Quit this tax session - the changes to the tax file will be lost";
+    }
     if (menu_items[item].help) return menu_items[item].help;
     std::string text;
     for (const Menu& m : menus)

@@ -119,9 +119,7 @@ void paint_grid_screen() {
 // Row 0's numbers as on the worksheet; row 1 the row number and the cell's text.
 void paint_grid_status() {
     int a = colour(slot_heading);
-    set_cursor(0, 0);
-    put_left(shell.client_name, a, 12);
-    put_text(" ", a);
+    paint_heading_name(a);
     put_left(form_title(pos.cur_form), a, 12);
     put_left(std::to_string(pos.cur_form), a, 3);
     set_cursor(33, 0);

@@ -10,7 +10,10 @@
 
 #include "entry/editor.h"
 #include "files/client_parse.h"
+#include "platform/keys.h"
+#include "screen/keyboard_input.h"
 #include "files/directory.h"
+#include "files/durable.h"
 #include "forms/busy.h"
 #include "screen/fields.h"
 #include "screen/video_text.h"
@@ -62,14 +65,73 @@ bool has_path_part(const std::string& text) {
            (text.size() >= 2 && text[1] == ':');
 }
 
-// Retrieve and Save share every step but the file operation.
+// A yes-or-no question on row 1 with the command's help text on row 2, both in
+// the highlighted colour; 1 only when "y" or "Y" is typed, any other key declines.
+int ask_yes(const std::string& question, const char* help) {
+    int hi = colour(slot_data_hi);
+    set_cursor(0, 1);
+    put_text(question, hi);
+    clear_to_eol(hi);
+    set_cursor(0, 2);
+    put_text(help, hi);
+    clear_to_eol(hi);
+    set_cursor(static_cast<int>(question.size()) < 79 ? static_cast<int>(question.size()) + 1 : 79, 1);
+    read_key();
+    return keys.last_char == 'y' || keys.last_char == 'Y';
+}
+
+// Retrieve of the checked file `name` (`full`: the path to remember). The return
+// in memory is replaced only once the file has been read and holds client data,
+// and, when the return has unsaved changes, the preparer has agreed.
+Effect retrieve_file(const std::string& name, const std::string& full) {
+    Effect closes{.close_menu = true};
+    ClientParse parsed;
+    if (!load_client_file(name, parsed)) {
+        report(1, name);
+        return closes;
+    }
+    if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
+        // Not one line is a cell: a text or binary file that is not a client's.
+        report(16, name);
+        return closes;
+    }
+    if (store.changed && !ask_yes("Changes are not saved. Retrieve " + name + " anyway ? y/n",
+                                  "Load a tax file."))
+        return closes;
+    if (!adopt_client_cells(parsed, name)) {
+        report(51, name);
+        return closes;
+    }
+    shell.client_name = name;
+    shell.current_file_path = full;
+    // Lines that are not cells were left out; the rest of the return is loaded.
+    if (!parsed.bad_lines.empty()) report(16, name);
+    // The return was replaced, so the worksheet is shown again from the first form.
+    return {.first_form = true, .close_menu = true, .close_detail = true};
+}
+
+// Save to the checked file `name`. A file there that the return did not come from
+// (nor was last saved to) is replaced only when the preparer says so.
+Effect save_file(const std::string& name, const std::string& full) {
+    Effect closes{.close_menu = true};
+    FileIdentity there = file_identity(name);
+    if (there.known && !there.directory && !same_file(there, files.return_origin) &&
+        !ask_yes(name + " exists. Replace it ? y/n", "Save this tax file."))
+        return closes;
+    if (!write_client_file(name)) return closes;
+    shell.client_name = name;
+    shell.current_file_path = full;
+    return closes;
+}
+
+// Retrieve and Save share every step but the file operation. The client name and
+// path change only when the file was retrieved or saved.
 Effect retrieve_or_save(bool retrieve) {
     const char* entry = file_prompt(retrieve ? "Enter name of file to retrieve."
                                              : "Enter name of file to save. ",
                                     shell.current_file_path, path_width);
     if (!entry) return {};
     std::string typed = entry;
-    shell.current_file_path = typed;
     std::string back = working_directory();
     int name_at = resolve_path(0, 0);
     Effect e;
@@ -83,22 +145,9 @@ Effect retrieve_or_save(bool retrieve) {
         if (!check_file_name(name)) {
             report(96, edit_buffer);
         } else {
-            shell.client_name = name;
-            shell.current_file_path =
+            std::string full =
                 has_path_part(typed) || name_at > 0 ? edit_buffer : joined(working_directory(), name);
-            if (retrieve) {
-                int rc = read_client_file(name);
-                e.close_menu = true;
-                // The return was replaced (or emptied by a failure part way), so the
-                // worksheet is shown again from the first form.
-                if (rc != 0) {
-                    e.first_form = true;
-                    e.close_detail = true;
-                }
-            } else {
-                write_client_file(name);
-                e.close_menu = true;
-            }
+            e = retrieve ? retrieve_file(name, full) : save_file(name, full);
         }
     }
     change_directory(back);
@@ -128,6 +177,21 @@ int check_file_name(const std::string& text) {
     return 1;
 }
 
+FileIdentity file_identity(const std::string& path) {
+    FileIdentity id;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return id;
+    id.known = 1;
+    id.directory = S_ISDIR(st.st_mode) ? 1 : 0;
+    id.device = static_cast<unsigned long long>(st.st_dev);
+    id.inode = static_cast<unsigned long long>(st.st_ino);
+    return id;
+}
+
+int same_file(const FileIdentity& a, const FileIdentity& b) {
+    return a.known && b.known && a.device == b.device && a.inode == b.inode;
+}
+
 int write_cells_to(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 1;
@@ -135,14 +199,23 @@ int write_cells_to(const std::string& path) {
     for (Cell* c = store.cell_head; c && ok; c = c->next)
         ok = std::fprintf(f, "%2i%2i%3i%3i%s\r\n", c->form, c->multiple, c->line, c->subline,
                           c->text.c_str()) > 0;
-    ok = std::fflush(f) == 0 && ok;
+    ok = flush_to_disk(f) && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok ? 0 : 2;
 }
 
+int write_cells_replacing(const std::string& path) {
+    std::string temp = path + ".ledgra-new";
+    int rc = write_cells_to(temp);
+    if (rc == 0 && !replace_durably(temp, path)) rc = 3;
+    if (rc != 0) std::remove(temp.c_str());
+    return rc;
+}
+
 int write_client_file(const std::string& name) {
     // The return goes to a new file beside the old one, which it replaces only
-    // when every line was written: a full disk or a refused write keeps the old.
+    // when every line is on the disk: a full disk, a refused write or a power cut
+    // keeps the old file.
     std::string temp = name + ".ledgra-new";
     std::FILE* probe = std::fopen(temp.c_str(), "wb");
     if (!probe) {
@@ -152,34 +225,53 @@ int write_client_file(const std::string& name) {
     std::fclose(probe);
     show_busy();
     show_progress("Saving client data to ", name);
-    int rc = write_cells_to(temp);
-    if (rc == 0 && std::rename(temp.c_str(), name.c_str()) != 0) rc = 3;
+    int rc = write_cells_replacing(name);
     clear_busy();
     if (rc != 0) {
-        std::remove(temp.c_str());
         report(rc == 3 ? 6 : 35, name);
         return 0;
     }
+    store.changed = 0;
+    files.return_origin = file_identity(name);
+    return 1;
+}
+
+int load_client_file(const std::string& name, ClientParse& parsed) {
+    parsed = ClientParse{};
+    // The whole file is read before anything is done with it; a directory opens
+    // here too but is no client file, and a read that fails part way is no
+    // complete client file.
+    std::string bytes;
+    if (read_file_bytes(name, bytes) != 0) return 0;
+    show_busy();
+    show_progress("reading client data from ", name);
+    parsed = parse_client_text(bytes);
+    clear_busy();
+    return 1;
+}
+
+int adopt_client_cells(const ClientParse& parsed, const std::string& name) {
+    if (!install_client_cells(parsed.cells)) return 0;
+    store.changed = 0;
+    files.return_origin = file_identity(name);
     return 1;
 }
 
 int read_client_file(const std::string& name) {
-    // The whole file is read before the return in memory is given up; a
-    // directory opens here too but is no client file.
-    std::string bytes;
-    if (read_file_bytes(name, bytes) != 0) {
+    ClientParse parsed;
+    if (!load_client_file(name, parsed)) {
         report(1, name);
         return 0;
     }
-    show_busy();
-    show_progress("reading client data from ", name);
-    ClientParse parsed = parse_client_text(bytes);
-    if (!install_client_cells(parsed.cells)) {
-        clear_busy();
+    if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
+        // Not one line is a cell: a text or binary file that is not a client's.
+        report(16, name);
+        return 0;
+    }
+    if (!adopt_client_cells(parsed, name)) {
         report(51, name);
         return 3;
     }
-    clear_busy();
     if (!parsed.bad_lines.empty()) {
         // Lines that are not cells are left out; the rest of the return is loaded.
         report(16, name);

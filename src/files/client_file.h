@@ -2,10 +2,25 @@
 #pragma once
 #include <string>
 
+#include "files/client_parse.h"
 #include "shell/effect.h"
+
+struct Cell;
+
+// Which file a path names: its device and inode, so that two spellings of one
+// path (relative, through links) are the same file.
+struct FileIdentity {
+    int known = 0;      // 0 when there is no such file
+    int directory = 0;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+};
 
 struct FileState {
     std::string list_pattern = "*.*";  // offered by List
+    // The file the return in memory was last retrieved from or saved to; none at
+    // start-up, when the return is empty.
+    FileIdentity return_origin;
 };
 
 extern FileState files;
@@ -21,22 +36,45 @@ void file_list();
 void file_directory();
 void file_name();
 
-// Writes the whole return to `name` (replacing it only once complete); returns 1
-// on success, 0 on failure (reported).
+// Writes the whole return to `name` (replacing it only once complete and on the
+// disk); returns 1 on success (the return counts as saved, to that file), 0 on
+// failure (reported).
 int write_client_file(const std::string& name);
-// Replaces the return by the file's contents. Returns 0 when the file could not
-// be opened (the return is unchanged), 1 when loaded, 2 when loaded without some
-// malformed lines (reported), 3 when memory ran out (the return is empty).
+
+// Reads the whole file and parses it, without touching the return (busy marker
+// and progress on row 1, nothing reported): 1 read, 0 when it cannot be opened or
+// read (a directory, a read error).
+int load_client_file(const std::string& name, ClientParse& parsed);
+// Replaces the return by the parsed cells of `name`; the return then counts as
+// retrieved from that file, with no changes. 0 when memory ran out (the return is
+// unchanged).
+int adopt_client_cells(const ClientParse& parsed, const std::string& name);
+// Replaces the return by the file's contents, without asking. Returns 0 when the
+// file could not be read or holds no cell at all (reported; the return is
+// unchanged), 1 when loaded, 2 when loaded without some malformed lines
+// (reported), 3 when memory ran out (reported; the return is unchanged).
 int read_client_file(const std::string& name);
-// Writes every cell to `path` with no screen output: 0 done, 1 not created,
-// 2 not completely written.
+
+// Writes every cell to `path` and flushes it to the disk, with no screen output:
+// 0 done, 1 not created, 2 not completely written.
 int write_cells_to(const std::string& path);
+// Writes every cell to a temporary file beside `path` and puts it in place of
+// `path` (durably): 0 done, 1 not created, 2 not completely written, 3 not renamed.
+int write_cells_replacing(const std::string& path);
+
+FileIdentity file_identity(const std::string& path);
+// 1 when both name the same existing file.
+int same_file(const FileIdentity& a, const FileIdentity& b);
 // 1 when the text is a valid file name.
 int check_file_name(const std::string& text);
 // Interprets edit_buffer as a path; returns where the file-name part begins, or -1
 // when the path cannot be used or the browser was left without a choice.
 int resolve_path(int list, int no_browse);
 
-// Writes the return to the recovery file beside the client file (used when the
-// terminal goes away); returns its path, or an empty text when it failed.
+// Writes the return to the recovery file beside the client file; returns its
+// path, or an empty text when it failed.
 std::string write_recovery_file();
+// When the terminal goes away: the recovery file, when the return has changes
+// not yet saved (an unchanged return is already in its file, and an earlier
+// recovery file must not be replaced by it).
+void save_on_hangup();

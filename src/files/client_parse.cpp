@@ -129,11 +129,18 @@ int read_file_bytes(const std::string& path, std::string& bytes) {
 }
 
 int install_client_cells(const std::vector<ClientLine>& cells) {
-    cell_free_all();
+    // The new list is built whole before the old return is given up, so that a
+    // return is never lost to a file that could not be loaded.
+    Cell* head = nullptr;
+    Cell* tail = nullptr;
     for (const ClientLine& l : cells) {
         Cell* c = new (std::nothrow) Cell;
         if (!c) {
-            cell_free_all();
+            while (head) {
+                Cell* n = head->next;
+                delete head;
+                head = n;
+            }
             return 0;
         }
         c->form = l.form;
@@ -141,11 +148,14 @@ int install_client_cells(const std::vector<ClientLine>& cells) {
         c->line = l.line;
         c->subline = l.subline;
         c->text = l.text;
-        c->prev = store.cell_tail;
-        if (store.cell_tail) store.cell_tail->next = c;
-        else store.cell_head = c;
-        store.cell_tail = c;
+        c->prev = tail;
+        if (tail) tail->next = c;
+        else head = c;
+        tail = c;
     }
+    cell_free_all();
+    store.cell_head = head;
+    store.cell_tail = tail;
     store.cell_cursor = nullptr;
     store.form_anchor = nullptr;
     return 1;

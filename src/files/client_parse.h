@@ -31,7 +31,7 @@ ClientParse parse_client_text(std::string_view bytes);
 int read_file_bytes(const std::string& path, std::string& bytes);
 
 // Replaces the return in the store by the parsed cells. Returns 1, or 0 when
-// memory ran out (the return is then empty).
+// memory ran out (the return is then unchanged).
 int install_client_cells(const std::vector<ClientLine>& cells);
 
 // The line of a client file for one cell, without its CR LF.

@@ -1,12 +1,13 @@
-// The recovery file: when the terminal goes away (hang-up or termination), the
-// return in memory is written beside the client file as NAME.rec, which Retrieve
-// loads like any client file.
+// The recovery file: when the terminal goes away (hang-up or termination) while
+// the return has unsaved changes, the return in memory is written beside the
+// client file as NAME.rec, which Retrieve loads like any client file.
 #include <cctype>
 #include <string>
 
 #include "files/client_file.h"
 #include "files/directory.h"
 #include "shell/shell_state.h"
+#include "store/store.h"
 
 std::string write_recovery_file() {
     std::string path = shell.current_file_path.empty() ? "client" : shell.current_file_path;
@@ -25,11 +26,15 @@ std::string write_recovery_file() {
     if (dot != std::string::npos) name.resize(dot);
     if (name.empty()) name = "client";
     std::string target = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + name + ".rec";
-    if (write_cells_to(target) != 0) {
+    if (write_cells_replacing(target) != 0) {
         // The client's directory may be gone or read-only: fall back to the
         // directory the program was started in.
         target = shell.startup_dir + "/" + name + ".rec";
-        if (write_cells_to(target) != 0) return "";
+        if (write_cells_replacing(target) != 0) return "";
     }
     return target;
+}
+
+void save_on_hangup() {
+    if (store.changed) write_recovery_file();
 }

@@ -117,11 +117,15 @@ void put_value(const LayoutLine* l, const std::string& text, int attr, int curre
     put_clipped(value_field(l, text, current), attr);
 }
 
+void paint_heading_name(int attr) {
+    set_cursor(0, 0);
+    put_left(shell.client_name, attr, 12);
+    put_text(store.changed ? "*" : " ", attr);
+}
+
 void paint_frame() {
     int a = colour(slot_heading);
-    set_cursor(0, 0);
-    put_left(shell.client_name, a, 12);
-    put_text(" ", a);
+    paint_heading_name(a);
     put_left(form_title(pos.cur_form), a, 12);
     put_text("   Mult     Item     Sub         ", a);
     // The rest of the heading holds the lock indicators and the busy marker; a
@@ -152,9 +156,7 @@ void paint_frame() {
 
 void paint_status() {
     int a = colour(slot_heading);
-    set_cursor(0, 0);
-    put_left(shell.client_name, a, 12);
-    put_text(" ", a);
+    paint_heading_name(a);
     put_left(form_title(pos.cur_form), a, 12);
     put_left(number_text(pos.cur_form), a, 3);
     set_cursor(33, 0);

@@ -11,6 +11,9 @@ struct LayoutLine;
 inline constexpr int window_top_screen_row = 4;
 
 void paint_frame();
+// Row 0, columns 0-12: the client name in 12 columns, then "*" when the return has
+// changes not yet saved (a blank otherwise).
+void paint_heading_name(int attr);
 void paint_status();
 void paint_form_window();
 void paint_current_cell(int slot);

@@ -26,6 +26,10 @@ int h_poll_key(BiosKey& key, int timeout_ms) {
         return 0;
     }
     headless.keys.pop_front();
+    if (key.scan == hangup_scan) {
+        if (terminate_hook) terminate_hook();
+        throw TerminalGone{};
+    }
     return 1;
 }
 
@@ -58,6 +62,8 @@ void script_text(const std::string& text) {
 void script_key(BiosKey key) { headless.keys.push_back(key); }
 
 void script_lock_change(uint8_t flags) { headless.keys.push_back(BiosKey{flags, lock_change_scan}); }
+
+void script_hangup() { headless.keys.push_back(BiosKey{0, hangup_scan}); }
 
 int script_keys(const std::string& text) {
     struct Named {

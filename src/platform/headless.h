@@ -9,6 +9,9 @@
 // Thrown (tests only) when the program asks for a key after the script ran out, so
 // that a test can drive the whole program and then look at the screen.
 struct ScriptExhausted {};
+// Thrown (tests only) where the terminal went away, after the terminate hook ran,
+// as the terminal backend ends the program there.
+struct TerminalGone {};
 
 struct HeadlessState {
     std::deque<BiosKey> keys;
@@ -21,6 +24,8 @@ struct HeadlessState {
 
 // Script entry that changes the lock keys instead of delivering a key.
 inline constexpr uint8_t lock_change_scan = 0xFF;
+// Script entry where the terminal goes away (a hang-up).
+inline constexpr uint8_t hangup_scan = 0xFE;
 
 extern HeadlessState headless;
 
@@ -33,6 +38,8 @@ void script_key(BiosKey key);
 // The preparer presses Caps Lock or Num Lock: the shift state becomes `flags`
 // (shift_caps, shift_num) while the program waits.
 void script_lock_change(uint8_t flags);
+// The terminal goes away while the program waits for the next key.
+void script_hangup();
 
 // Appends keys written readably: plain characters as typed, special keys in
 // angle brackets: <Enter> <Esc> <Tab> <Bksp> <Up> <Down> <Left> <Right> <Home>

@@ -13,6 +13,7 @@
 #include "entry/editor.h"
 #include "files/client_file.h"
 #include "files/directory.h"
+#include "files/durable.h"
 #include "forms/movement.h"
 #include "forms/position.h"
 #include "settings/settings.h"
@@ -104,7 +105,8 @@ void save_settings() {
     change_directory(shell.startup_dir);
 
     // The record goes to a temporary file that replaces the old one only when it
-    // has been written completely, so a failed save keeps the previous settings.
+    // has been written completely and is on the disk, so a failed save or a power
+    // cut keeps the previous settings.
     std::string temp = std::string(settings_file_name) + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
@@ -112,8 +114,9 @@ void save_settings() {
         show_message(settings_file_name);
     } else {
         size_t written = std::fwrite(record.data(), 1, record.size(), f);
-        bool ok = std::fclose(f) == 0 && written == record.size();
-        if (ok && std::rename(temp.c_str(), settings_file_name) == 0) {
+        bool ok = flush_to_disk(f) && written == record.size();
+        ok = std::fclose(f) == 0 && ok;
+        if (ok && replace_durably(temp, settings_file_name)) {
         } else {
             std::remove(temp.c_str());
             message_code = 35;

@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
     const char* startup_file = nullptr;
     int status = run_command_line(argc, argv, &startup_file);
     if (status >= 0) return status;
-    // Nothing typed is lost when the terminal goes away: the return is written to
-    // the recovery file first.
-    terminate_hook = [] { write_recovery_file(); };
+    // Nothing typed is lost when the terminal goes away, whatever the program was
+    // waiting for (the worksheet, a prompt, a menu, a detail schedule): unsaved
+    // changes are written to the recovery file first.
+    terminate_hook = save_on_hangup;
     backend = terminal_backend();
     if (!backend) {
         std::fputs("ledgra: needs an interactive terminal\n", stderr);

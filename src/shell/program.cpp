@@ -14,6 +14,7 @@
 #include "detail/detail_editor.h"
 #include "entry/editor.h"
 #include "entry/worksheet_entry.h"
+#include "files/client_file.h"
 #include "files/directory.h"
 #include "forms/layout.h"
 #include "forms/movement.h"
@@ -71,6 +72,7 @@ void reset_program_state() {
     store_reset();
     reset_position();
     reset_shell_state();
+    reset_file_state();
     reset_key_input();
     menu_state = MenuState{};
     message_code = 0;
@@ -94,6 +96,9 @@ int program_startup() {
     if (load_layout_file() != 0) return 1;
     shell.memory_at_start = measure_free_memory();
     load_settings();
+    // The return is empty and tied to no file, whatever client name the settings
+    // brought back; the Form 1040 texts they carry are no change of the preparer's.
+    store.changed = 0;
     clear_screen(colour(slot_data));
     go_to_first_form();
     return 0;

@@ -66,9 +66,11 @@ int key_greater(const Cell* a, const Cell* b) {
     return compare_cells(a, b) > 0 ? 1 : 0;
 }
 
-void cell_delete_current() {
+// Unlinks and frees the cell at the cursor when it holds the current key; its text
+// goes to `old_text` when given. Returns 1 when a cell was removed.
+static int unlink_current(std::string* old_text) {
     Cell* c = store.cell_cursor;
-    if (!cell_at_current_key(c)) return;
+    if (!cell_at_current_key(c)) return 0;
     if (!c->prev && !c->next) {
         store.cell_head = store.cell_tail = store.cell_cursor = store.form_anchor = nullptr;
     } else if (!c->prev) {
@@ -87,7 +89,13 @@ void cell_delete_current() {
         store.cell_cursor = c->next;
         if (store.form_anchor == c) store.form_anchor = c->next;
     }
+    if (old_text) *old_text = std::move(c->text);
     delete c;
+    return 1;
+}
+
+void cell_delete_current() {
+    if (unlink_current(nullptr)) store.changed = 1;
 }
 
 int cell_store(std::string_view text) {
@@ -113,7 +121,10 @@ int cell_store(std::string_view text) {
     n->line = pos.cur_line;
     n->subline = pos.cur_subline;
 
-    cell_delete_current();
+    // A text stored over the same text is no change to the return (a computation
+    // that finds every line as it was leaves the return unchanged).
+    std::string old_text;
+    bool replaced = unlink_current(&old_text);
     Cell* c = store.cell_cursor;
     if (!c && store.cell_head) c = find_forward(store.cell_head);
     bool before = key_greater(c, n) == 1;
@@ -124,7 +135,7 @@ int cell_store(std::string_view text) {
         c = find_forward(store.cell_head);
         if (cell_at_current_key(c)) {
             store.cell_cursor = c;
-            cell_delete_current();
+            replaced = unlink_current(&old_text) || replaced;
             c = store.cell_cursor;
         }
         before = key_greater(c, n) == 1;
@@ -148,6 +159,7 @@ int cell_store(std::string_view text) {
         if (c == store.cell_head && n->next) store.form_anchor = find_forward(store.cell_head);
     }
     store.cell_cursor = n;
+    if (!replaced || old_text != n->text) store.changed = 1;
     return 1;
 }
 
@@ -160,6 +172,7 @@ void cell_store_at_line(Cell* start, int line, const char* text) {
 
 void cell_free_all() {
     show_busy();
+    int changed = store.changed || store.cell_head != nullptr;
     Cell* c = store.cell_head;
     while (c) {
         Cell* n = c->next;
@@ -167,6 +180,7 @@ void cell_free_all() {
         c = n;
     }
     store_reset();
+    store.changed = changed;
     clear_busy();
 }
 

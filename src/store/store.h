@@ -31,6 +31,9 @@ struct StoreState {
     Cell* cell_tail = nullptr;
     Cell* cell_cursor = nullptr;
     Cell* form_anchor = nullptr;
+    // 1 when the return differs from what was last retrieved or saved: set by every
+    // store, deletion or emptying that changes a cell, cleared by the file commands.
+    int changed = 0;
 };
 
 extern StoreState store;

@@ -42,7 +42,7 @@ fi
 
 # F8 in a terminal: Ctrl-F 8 is the same key.
 send / Q
-wait_for "Do not quit - return to edit mode"
+wait_for "Do not quit - the tax file has changes that are not saved"
 send Y
 wait_for "EXIT-STATUS=0"
 last="$(pane | grep -v '^$' | grep -v EXIT-STATUS | tail -1)"

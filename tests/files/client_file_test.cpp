@@ -406,9 +406,15 @@ TEST_F(ClientFiles, FileMenuCommandsFromTheKeyboard) {
     run_script();
     EXPECT_FALSE(fs::exists(dir / "nodir"));
 
+    // The return emptied is a change not saved: Retrieve asks first.
     cell_free_all();
     type("/FRsmith");
     press(key_enter);
+    run_script();
+    EXPECT_EQ(screen_text(0, 1, 50), "Changes are not saved. Retrieve smith anyway ? y/n");
+    type("/FRsmith");
+    press(key_enter);
+    type("y");
     run_script();
     EXPECT_EQ(store_lines(), (std::vector<std::string>{"1/1/3/1=John Smith"}));
     EXPECT_EQ(screen_text(0, 1, 13), "3  John Smith");

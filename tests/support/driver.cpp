@@ -39,6 +39,8 @@ int run_script() {
         return 1;
     } catch (const ScriptExhausted&) {
         return 0;
+    } catch (const TerminalGone&) {
+        return 2;
     }
 }
 

@@ -12,7 +12,7 @@
 // worksheet is up.
 int start_program();
 // Runs the worksheet loop until the script is used up (or the program quits).
-// Returns 1 when the program quit.
+// Returns 1 when the program quit, 2 when the terminal went away (script_hangup).
 int run_script();
 // Convenience: type text / press keys, then run.
 void type(const std::string& text);
