@@ -10,12 +10,12 @@
 
 #include "entry/editor.h"
 #include "files/client_parse.h"
-#include "platform/keys.h"
-#include "screen/keyboard_input.h"
 #include "files/directory.h"
 #include "files/durable.h"
 #include "forms/busy.h"
+#include "platform/keys.h"
 #include "screen/fields.h"
+#include "screen/keyboard_input.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
 #include "shell/shell_state.h"
@@ -65,6 +65,21 @@ bool has_path_part(const std::string& text) {
            (text.size() >= 2 && text[1] == ':');
 }
 
+// Reads and parses `name` for a Retrieve; 0 (reported) when it cannot be read or
+// holds no client data at all.
+int read_client_data(const std::string& name, ClientParse& parsed) {
+    if (!load_client_file(name, parsed)) {
+        report(1, name);
+        return 0;
+    }
+    if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
+        // Not one line is a cell: a text or binary file that is not a client's.
+        report(16, name);
+        return 0;
+    }
+    return 1;
+}
+
 // A yes-or-no question on row 1 with the command's help text on row 2, both in
 // the highlighted colour; 1 only when "y" or "Y" is typed, any other key declines.
 int ask_yes(const std::string& question, const char* help) {
@@ -86,15 +101,7 @@ int ask_yes(const std::string& question, const char* help) {
 Effect retrieve_file(const std::string& name, const std::string& full) {
     Effect closes{.close_menu = true};
     ClientParse parsed;
-    if (!load_client_file(name, parsed)) {
-        report(1, name);
-        return closes;
-    }
-    if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
-        // Not one line is a cell: a text or binary file that is not a client's.
-        report(16, name);
-        return closes;
-    }
+    if (!read_client_data(name, parsed)) return closes;
     if (store.changed && !ask_yes("Changes are not saved. Retrieve " + name + " anyway ? y/n",
                                   "Load a tax file."))
         return closes;
@@ -259,15 +266,7 @@ int adopt_client_cells(const ClientParse& parsed, const std::string& name) {
 
 int read_client_file(const std::string& name) {
     ClientParse parsed;
-    if (!load_client_file(name, parsed)) {
-        report(1, name);
-        return 0;
-    }
-    if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
-        // Not one line is a cell: a text or binary file that is not a client's.
-        report(16, name);
-        return 0;
-    }
+    if (!read_client_data(name, parsed)) return 0;
     if (!adopt_client_cells(parsed, name)) {
         report(51, name);
         return 3;

@@ -138,7 +138,8 @@ TEST_F(KeepingReturns, SaveOverAnotherExistingFileAsksFirst) {
 // A Retrieve that fails leaves the client name, the offered path and the return as
 // they were; a file with some cells loads, with message 16 for the rest.
 TEST_F(KeepingReturns, FailedRetrieveChangesNothing) {
-    spit(dir / "bin.dat", std::string("\x00\x01\x02\xff\xfe binary\r\n\x00\x00", 18));
+    const char binary[] = "\x00\x01\x02\xff\xfe binary\r\n\x00\x00";
+    spit(dir / "bin.dat", std::string(binary, sizeof binary - 1));
     spit(dir / "notes.txt", "Dear client,\nthis is no return.\n");
     spit(dir / "part.dat", "garbage line\r\n 1 1  5  1partly\r\n");
     struct Case {
