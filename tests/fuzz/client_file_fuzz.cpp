@@ -1,6 +1,6 @@
 // A client file of any bytes: Retrieve gives a sound return (key order, no key
 // twice, texts the file can hold), which can be painted, moved over, computed,
-// saved and read back to the same bytes.
+// saved and read back to the same bytes; a file without one cell is refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,7 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     for (int i = 0; i < 4; ++i) script_key(key_esc);  // acknowledges a message
+    std::string before = store_as_client_bytes();
     int rc = read_client_file("fuzz.in");
+    if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
+        // Not one line is a cell: no client file, and the return stays as it was.
+        fuzz_require(rc == 0 && store_as_client_bytes() == before, "a file without a cell replaced the return");
+        return 0;
+    }
     fuzz_require(rc == 1 || rc == 2, "a readable file was not loaded");
     check_store_sound("after Retrieve");
     std::string first = store_as_client_bytes();
