@@ -158,6 +158,7 @@ int install_client_cells(const std::vector<ClientLine>& cells) {
     store.cell_tail = tail;
     store.cell_cursor = nullptr;
     store.form_anchor = nullptr;
+    store_index_rebuild();
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 
 StoreState store;
+StoreIndex store_index;
 
 namespace {
 
@@ -37,8 +38,75 @@ CellKey current_key() { return {pos.cur_form, pos.cur_multiple, pos.cur_line, po
 
 int cell_at_current_key(const Cell* c) { return c && compare_key(c, current_key()) == 0; }
 
+namespace {
+
+bool indexable(const Cell* c) {
+    return c->form >= 0 && c->form < index_forms && c->multiple >= 0 && c->multiple < index_multiples;
+}
+
+bool same_copy(const Cell* a, const Cell* b) { return a->form == b->form && a->multiple == b->multiple; }
+
+// A new cell in the list: it may be the first of its copy or of its form.
+void index_insert(Cell* n) {
+    if (!store_index.valid || !indexable(n)) return;
+    Cell*& copy = store_index.copy_first[n->form][n->multiple];
+    if (!copy || key_greater(copy, n)) copy = n;
+    Cell*& form = store_index.form_first[n->form];
+    if (!form || key_greater(form, n)) form = n;
+}
+
+// A cell about to leave the list: its copy and form begin at the next cell, when
+// that one is still of the same copy or form.
+void index_remove(Cell* c) {
+    if (!store_index.valid || !indexable(c)) return;
+    Cell*& copy = store_index.copy_first[c->form][c->multiple];
+    if (copy == c) copy = c->next && same_copy(c->next, c) ? c->next : nullptr;
+    Cell*& form = store_index.form_first[c->form];
+    if (form == c) form = c->next && c->next->form == c->form ? c->next : nullptr;
+}
+
+}  // namespace
+
+void store_index_rebuild() {
+    store_index = StoreIndex{};
+    for (Cell* c = store.cell_head; c; c = c->next) {
+        if (!indexable(c) || (c->prev && !key_greater(c, c->prev))) {
+            store_index = StoreIndex{};
+            store_index.valid = 0;
+            return;
+        }
+        if (!store_index.copy_first[c->form][c->multiple]) store_index.copy_first[c->form][c->multiple] = c;
+        if (!store_index.form_first[c->form]) store_index.form_first[c->form] = c;
+    }
+}
+
+Cell* store_index_seek(const CellKey& k) {
+    Cell* head = store.cell_head;
+    if (!head || !store_index.valid || k.form < 0 || k.form >= index_forms || k.multiple < 0 ||
+        k.multiple >= index_multiples)
+        return head;
+    Cell* found = nullptr;
+    if (store_index.form_first[k.form]) {
+        for (int m = k.multiple; m < index_multiples && !found; ++m) found = store_index.copy_first[k.form][m];
+    }
+    for (int f = k.form + 1; f < index_forms && !found; ++f) found = store_index.form_first[f];
+    // The cell found begins the first copy at or after the one sought, so every
+    // cell before it is of an earlier copy; the check keeps a search exact even
+    // if a list was linked without the index.
+    CellKey copy_start{k.form, k.multiple, 0, 0};
+    if (!found) {
+        Cell* tail = store.cell_tail;
+        return tail && compare_key(tail, copy_start) < 0 ? tail : head;
+    }
+    if (found->prev && compare_key(found->prev, copy_start) >= 0) return head;
+    return found;
+}
+
 static Cell* find_forward_key(Cell* start, const CellKey& k) {
     if (!start) return nullptr;
+    // From the head, the index gives the start of the copy (or the last cell when
+    // every cell comes before it): the same cell a walk from the head reaches.
+    if (start == store.cell_head) start = store_index_seek(k);
     Cell* c = start;
     while (compare_key(c, k) < 0 && c->next) c = c->next;
     return c;
@@ -71,6 +139,7 @@ int key_greater(const Cell* a, const Cell* b) {
 static int unlink_current(std::string* old_text) {
     Cell* c = store.cell_cursor;
     if (!cell_at_current_key(c)) return 0;
+    index_remove(c);
     if (!c->prev && !c->next) {
         store.cell_head = store.cell_tail = store.cell_cursor = store.form_anchor = nullptr;
     } else if (!c->prev) {
@@ -158,6 +227,7 @@ int cell_store(std::string_view text) {
         c->next = n;
         if (c == store.cell_head && n->next) store.form_anchor = find_forward(store.cell_head);
     }
+    index_insert(n);
     store.cell_cursor = n;
     if (!replaced || old_text != n->text) store.changed = 1;
     return 1;
@@ -184,10 +254,19 @@ void cell_free_all() {
     clear_busy();
 }
 
-void store_reset() { store = StoreState{}; }
+void store_reset() {
+    store = StoreState{};
+    store_index = StoreIndex{};
+}
 
 void find_form_anchor() {
     Cell* a = store.form_anchor;
+    if (store_index.valid) {
+        // In a list in key order every start choice below ends on the first cell
+        // at or after the copy's first key; the index finds it without a walk.
+        store.form_anchor = store.cell_cursor = find_forward(store.cell_head);
+        return;
+    }
     if (!a) {
         store.form_anchor = find_forward(store.cell_head);
     } else if (compare_key(a, current_key()) <= 0) {

@@ -38,6 +38,30 @@ struct StoreState {
 
 extern StoreState store;
 
+// Where each form and copy begins: the first cell of every (form, multiple)
+// present, and of every form, kept exact by every store and deletion, so that a
+// search from the head starts at the copy it looks for instead of walking the
+// whole return before it. Only the store's own operations link cells; code that
+// links cells itself calls store_index_rebuild afterwards.
+inline constexpr int index_forms = 50;
+inline constexpr int index_multiples = 100;
+
+struct StoreIndex {
+    Cell* copy_first[index_forms][index_multiples] = {};
+    Cell* form_first[index_forms] = {};
+    // 0 when the list is not in strictly ascending key order (a store that some
+    // test or repair built by hand): searches then walk from the head.
+    int valid = 1;
+};
+
+extern StoreIndex store_index;
+
+// Rebuilds the index from the list (and checks the list's order).
+void store_index_rebuild();
+// The cell a search for `k` from the head may start at: every cell before it
+// has a key below (k.form, k.multiple); the head when the index cannot tell.
+Cell* store_index_seek(const CellKey& k);
+
 // Compares a cell's key with a key: <0, 0 or >0.
 int compare_key(const Cell* c, const CellKey& k);
 // The current key (from the position).

@@ -33,6 +33,7 @@ void append_raw(int form, int mult, int line, int sub) {
     if (store.cell_tail) store.cell_tail->next = c;
     else store.cell_head = c;
     store.cell_tail = c;
+    store_index_rebuild();
 }
 
 std::vector<std::tuple<int, int, int, int>> keys_of_store() {

@@ -1,0 +1,118 @@
+// The index of where each form and copy begins, against a plain walk of the
+// list, over random stores and deletions (from the cursor, the anchor and the
+// head), loads of whole returns and emptying.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "files/client_parse.h"
+#include "forms/position.h"
+#include "platform/headless.h"
+#include "store/store.h"
+
+namespace {
+
+Cell* walk_from_head(const CellKey& k) {
+    Cell* c = store.cell_head;
+    if (!c) return nullptr;
+    while (compare_key(c, k) < 0 && c->next) c = c->next;
+    return c;
+}
+
+void set_key(const CellKey& k) {
+    pos.cur_form = k.form;
+    pos.cur_multiple = k.multiple;
+    pos.cur_line = k.line;
+    pos.cur_subline = k.subline;
+}
+
+CellKey random_key(std::mt19937& rng) {
+    // Few forms and copies so that copies fill, empty and neighbour each other.
+    static const int forms[] = {1, 2, 4, 6, 20, 22, 40, 49};
+    return {forms[rng() % 8], static_cast<int>(1 + rng() % 4) * (rng() % 10 == 0 ? 24 : 1),
+            static_cast<int>(1 + rng() % 30), static_cast<int>(rng() % 5 == 0 ? 1 + rng() % 100 : 1)};
+}
+
+// Every entry of the index is what a rebuild from the list gives, and a search
+// from the head finds what a walk finds, for keys in and around every copy.
+void expect_index_exact(std::mt19937& rng, int round) {
+    StoreIndex kept = store_index;
+    store_index_rebuild();
+    ASSERT_EQ(kept.valid, 1) << "round " << round;
+    for (int f = 0; f < index_forms; ++f) {
+        ASSERT_EQ(kept.form_first[f], store_index.form_first[f]) << "round " << round << " form " << f;
+        for (int m = 0; m < index_multiples; ++m)
+            ASSERT_EQ(kept.copy_first[f][m], store_index.copy_first[f][m])
+                << "round " << round << " form " << f << " multiple " << m;
+    }
+    for (int i = 0; i < 20; ++i) {
+        CellKey k = random_key(rng);
+        set_key(k);
+        ASSERT_EQ(find_forward(store.cell_head), walk_from_head(k)) << "round " << round;
+    }
+}
+
+TEST(StoreIndex, ExactThroughRandomEditsLoadsAndEmptying) {
+    use_headless_backend();
+    store_reset();
+    std::mt19937 rng(28);
+    for (int round = 0; round < 3000; ++round) {
+        int op = rng() % 10;
+        CellKey k = random_key(rng);
+        set_key(k);
+        if (op < 5) {
+            // A store positioned from the cursor, the anchor or the head.
+            int from = rng() % 3;
+            Cell* start = from == 0 && store.cell_cursor ? store.cell_cursor
+                          : from == 1 && store.form_anchor ? store.form_anchor
+                                                           : store.cell_head;
+            store.cell_cursor = find_forward(start);
+            if (store.cell_cursor && compare_key(store.cell_cursor, k) > 0 && store.cell_cursor->prev)
+                store.cell_cursor = find_backward(store.cell_cursor);
+            cell_store("x");
+        } else if (op < 9) {
+            store.cell_cursor = find_forward(store.cell_head);
+            cell_delete_current();
+        } else if (rng() % 20 == 0) {
+            cell_free_all();
+        } else if (rng() % 10 == 0) {
+            // A whole return loaded at once.
+            std::string file;
+            for (int i = 0; i < 40; ++i) {
+                CellKey c = random_key(rng);
+                file += client_line_text(c.form, c.multiple, c.line, c.subline, "1") + "\r\n";
+            }
+            ASSERT_EQ(install_client_cells(parse_client_text(file).cells), 1);
+        }
+        expect_index_exact(rng, round);
+    }
+    cell_free_all();
+}
+
+// A list linked by hand out of key order turns the index off: searches from the
+// head walk as before.
+TEST(StoreIndex, AListOutOfOrderIsWalked) {
+    use_headless_backend();
+    store_reset();
+    set_key({4, 1, 5, 1});
+    store.cell_cursor = find_forward(store.cell_head);
+    cell_store("b");
+    Cell* early = new Cell;
+    early->form = 1;
+    early->multiple = 1;
+    early->line = 3;
+    early->subline = 1;
+    early->text = "a";
+    early->prev = store.cell_tail;
+    store.cell_tail->next = early;
+    store.cell_tail = early;
+    store_index_rebuild();
+    EXPECT_EQ(store_index.valid, 0);
+    set_key({1, 1, 3, 1});
+    EXPECT_EQ(find_forward(store.cell_head), store.cell_head);  // stops at the first cell not below
+    cell_free_all();
+    EXPECT_EQ(store_index.valid, 1);
+}
+
+}  // namespace
