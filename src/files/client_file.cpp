@@ -202,10 +202,9 @@ int same_file(const FileIdentity& a, const FileIdentity& b) {
 int write_cells_to(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 1;
-    bool ok = true;
-    for (Cell* c = store.cell_head; c && ok; c = c->next)
-        ok = std::fprintf(f, "%2i%2i%3i%3i%s\r\n", c->form, c->multiple, c->line, c->subline,
-                          c->text.c_str()) > 0;
+    // The return is formatted into one buffer and written in one call.
+    std::string bytes = client_file_bytes();
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = flush_to_disk(f) && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok ? 0 : 2;

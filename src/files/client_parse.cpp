@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <new>
 
@@ -162,10 +163,42 @@ int install_client_cells(const std::vector<ClientLine>& cells) {
     return 1;
 }
 
-std::string client_line_text(int form, int multiple, int line, int subline, std::string_view text) {
-    char key[32];
-    std::snprintf(key, sizeof key, "%2i%2i%3i%3i", form, multiple, line, subline);
-    std::string out = key;
+namespace {
+
+// A key field right-aligned in `width` columns, as "%2i" or "%3i" writes it; a
+// number too wide for its field takes the room it needs.
+void append_field(std::string& out, int value, int width) {
+    char digits[16];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    int n = static_cast<int>(end - digits);
+    if (n < width) out.append(static_cast<size_t>(width - n), ' ');
+    out.append(digits, end);
+}
+
+}  // namespace
+
+void append_client_line(std::string& out, int form, int multiple, int line, int subline, std::string_view text) {
+    append_field(out, form, 2);
+    append_field(out, multiple, 2);
+    append_field(out, line, 3);
+    append_field(out, subline, 3);
     out.append(text);
+}
+
+std::string client_line_text(int form, int multiple, int line, int subline, std::string_view text) {
+    std::string out;
+    append_client_line(out, form, multiple, line, subline, text);
+    return out;
+}
+
+std::string client_file_bytes() {
+    std::string out;
+    size_t size = 0;
+    for (const Cell* c = store.cell_head; c; c = c->next) size += 12 + c->text.size();
+    out.reserve(size);
+    for (const Cell* c = store.cell_head; c; c = c->next) {
+        append_client_line(out, c->form, c->multiple, c->line, c->subline, c->text);
+        out += "\r\n";
+    }
     return out;
 }

@@ -36,3 +36,7 @@ int install_client_cells(const std::vector<ClientLine>& cells);
 
 // The line of a client file for one cell, without its CR LF.
 std::string client_line_text(int form, int multiple, int line, int subline, std::string_view text);
+void append_client_line(std::string& out, int form, int multiple, int line, int subline, std::string_view text);
+// The whole return as the bytes of its client file: every cell in key order,
+// each line ended by CR LF.
+std::string client_file_bytes();

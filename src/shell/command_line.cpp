@@ -102,51 +102,14 @@ Snapshot snapshot() {
     return s;
 }
 
-std::string return_bytes() {
-    std::string out;
-    for (Cell* c = store.cell_head; c; c = c->next) {
-        out += client_line_text(c->form, c->multiple, c->line, c->subline, c->text);
-        out += "\r\n";
-    }
-    return out;
-}
-
-// Writes the bytes to a new file beside `path`, flushes it to the disk and
-// renames it over `path`, so a failure leaves the old file as it was.
-bool write_atomically(const std::string& path, const std::string& bytes) {
-    std::string temp = path + ".ledgra-new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::string dir = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
-    int dfd = ::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
 int compute_mode(const std::string& file, const std::string& out) {
     if (!start_without_screen()) return 1;
     std::vector<int> bad;
     if (load_return(file, bad) != 0) return 1;
     compute_command(1);
     const std::string& target = out.empty() ? file : out;
-    if (!write_atomically(target, return_bytes())) {
+    // A new file beside the old one, flushed to the disk and renamed over it.
+    if (write_cells_replacing(target) != 0) {
         std::fprintf(stderr, "ledgra: %s: cannot write the file: %s\n", target.c_str(), std::strerror(errno));
         return 1;
     }
