@@ -1,7 +1,5 @@
 #include "commands/menu_tabs.h"
 
-#include <ctime>
-
 #include "forms/catalogue.h"
 #include "forms/position.h"
 #include "screen/fields.h"
@@ -87,53 +85,4 @@ Effect tab_edit(int kind) {
 void tab_alternate() {
     for (const AlternateTabs& a : alternate_tabs)
         for (int i = 0; i < 6; ++i) settings.tab_table[alternate_kinds[i]][a.form] = a.tab[i];
-}
-
-std::vector<std::string> tab_listing_lines() {
-    static const char* const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
-                                       "Thursday", "Friday", "Saturday"};
-    static const char* const months[] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "Septemter", "October", "November", "December"};
-    std::vector<std::string> lines;
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    int hour = t.tm_hour > 12 ? t.tm_hour - 12 : t.tm_hour;
-    lines.push_back(std::string(days[t.tm_wday]) + " " + months[t.tm_mon] + " " + number(t.tm_mday) +
-                    ", " + number(t.tm_year + 1900) + " " + number(hour) + ":" + number(t.tm_min) +
-                    ":" + number(t.tm_sec) + " " + (t.tm_hour > 12 ? " pm" : " am"));
-    lines.push_back("          ---------- Page 1 -------------   ------------ Page 2 ----------");
-    lines.push_back("            Horiz.  Horiz.   Vert.   Vert.  Horiz.  Horiz.   Vert.   Vert.");
-    lines.push_back("             Whole    Inc.   Whole    Inc.   Whole    Inc.   Whole    Inc.");
-    lines.push_back("             Space            Line           Space            Line");
-    lines.push_back("               Tab             Tab             Tab             Tab");
-    lines.push_back("               [0]     [2]     [4]     [6]     [1]     [3]     [5]     [7]");
-    for (int p = 1; p <= available_count; ++p) {
-        int form = available_form(p);
-        std::string line = field_left(form_title(form), 12);
-        line += field_right(number(settings.tab_table[0][form]), 6);
-        for (int kind : {2, 4, 6, 1, 3, 5, 7}) line += field_right(number(settings.tab_table[kind][form]), 8);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-Effect tab_listing() {
-    // Printing to the printer is not part of this program yet; the listing goes to
-    // the screen only, line after line as a teletype would, scrolling at the bottom.
-    if (settings.print_to_printer == 1) return {};
-    int attr = colour(slot_data);
-    clear_screen(attr);
-    // Each line ends in a carriage return and a line feed; a line feed on the
-    // bottom row scrolls the screen up, so the last line ends one row above it.
-    int row = 0;
-    for (const std::string& line : tab_listing_lines()) {
-        set_cursor(0, row);
-        put_text(line, attr);
-        if (row == 24) scroll_rows_up(0, 24, 1, attr);
-        else ++row;
-    }
-    read_key();
-    return {.repaint = true};
 }
