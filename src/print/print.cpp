@@ -135,21 +135,7 @@ void print_copy(int form, int multiple) {
 }
 
 void print_entire_return() {
-    // Which copies hold cells: the store does not change while it prints.
-    static bool has_cells[41][max_copy + 1];
-    for (auto& row : has_cells)
-        for (bool& b : row) b = false;
-    for (const Cell* c = store.cell_head; c; c = c->next)
-        if (c->form >= 1 && c->form <= 40 && c->multiple >= 1 && c->multiple <= max_copy)
-            has_cells[c->form][c->multiple] = true;
-    for (int form : return_print_order) {
-        if (!prints_every_copy(form)) {
-            if (has_cells[form][1]) print_copy(form, 1);
-            continue;
-        }
-        for (int m = 1; m <= max_copy; ++m)
-            if (has_cells[form][m]) print_copy(form, m);
-    }
+    for (const PrintedCopy& c : return_print_copies()) print_copy(c.form, c.multiple);
     print_state.top_of_page_count = 0;
     settings.schedule_margin = 1;
     print_return_schedules();
@@ -215,6 +201,21 @@ int form_page_count(int form) {
     default:
         return form >= 1 && form <= 40 ? 1 : 0;
     }
+}
+
+std::vector<PrintedCopy> return_print_copies() {
+    // Which copies hold cells: the store does not change while the return prints.
+    std::vector<std::vector<bool>> has_cells(41, std::vector<bool>(max_copy + 1));
+    for (const Cell* c = store.cell_head; c; c = c->next)
+        if (c->form >= 1 && c->form <= 40 && c->multiple >= 1 && c->multiple <= max_copy)
+            has_cells[c->form][c->multiple] = true;
+    std::vector<PrintedCopy> copies;
+    for (int form : return_print_order) {
+        int last = prints_every_copy(form) ? max_copy : 1;
+        for (int m = 1; m <= last; ++m)
+            if (has_cells[form][m]) copies.push_back({form, m});
+    }
+    return copies;
 }
 
 int prints_every_copy(int form) {

@@ -3,6 +3,8 @@
 // open after every one of them.
 #pragma once
 
+#include <vector>
+
 #include "shell/effect.h"
 
 // Every printed form of the return, each copy with its pages, then the
@@ -30,3 +32,12 @@ inline constexpr int return_print_order[] = {1,  2,  3,  4,  5,  6,  7,  9,  11,
 int form_page_count(int form);
 // 1 when the entire return prints every copy of the form that has cells.
 int prints_every_copy(int form);
+
+struct PrintedCopy {
+    int form;
+    int multiple;
+};
+// The copies the entire return prints, in order: for the forms in
+// return_print_order, every copy 1 to 99 that has a cell (a form that prints
+// every copy), or copy 1 when it has a cell.
+std::vector<PrintedCopy> return_print_copies();
