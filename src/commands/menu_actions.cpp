@@ -208,7 +208,7 @@ Effect act_pause_yes() {
 }
 
 Effect act_tab_alternate() {
-    tab_alternate();
+    load_alternate_tabs();
     return {};
 }
 Effect act_tab_listing() { return repaint_if_asked(print_tab_listing()); }
