@@ -44,6 +44,9 @@ PrinterStatus write_all(int fd, const uint8_t* bytes, size_t count, bool device)
             int r = ::poll(&p, 1, left);
             if (r == 0) return PrinterStatus::timed_out;
             if (r < 0 && errno != EINTR) return PrinterStatus::io_error;
+            // Some printer drivers report ready while still busy: a short pause
+            // keeps the retries from spinning.
+            if (r > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
         }
         if (n < 0 && errno == ENOSPC && device) return PrinterStatus::paper_out;
@@ -53,7 +56,7 @@ PrinterStatus write_all(int fd, const uint8_t* bytes, size_t count, bool device)
 }
 
 // A printer device, or a file that is appended to (created when missing).
-class PathDestination : public PrinterDestination {
+class PathDestination final : public PrinterDestination {
 public:
     explicit PathDestination(std::string path) : path_(std::move(path)) {}
     ~PathDestination() override {
@@ -86,7 +89,7 @@ private:
 
 // A command run directly (no shell) that reads the job on its standard input;
 // its own output goes nowhere, since the screen belongs to the program.
-class CommandDestination : public PrinterDestination {
+class CommandDestination final : public PrinterDestination {
 public:
     explicit CommandDestination(std::vector<std::string> words) : words_(std::move(words)) {}
     ~CommandDestination() override { close(); }

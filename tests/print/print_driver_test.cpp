@@ -4,6 +4,7 @@
 #include "forms/layout.h"
 #include "forms/position.h"
 #include "platform/clock.h"
+#include "print/controls.h"
 #include "print/output.h"
 #include "print/print.h"
 #include "print/print_lines.h"
@@ -260,6 +261,15 @@ TEST_F(ScreenPrinting, LinesScrollUpAndTheWorksheetComesBack) {
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
     EXPECT_EQ(screen_row(0), std::string(80, ' '));
     EXPECT_FALSE(std::filesystem::exists(out));
+
+    // The page advance on the screen: empty lines to the end of the page.
+    settings.page_length = 20;
+    send_line("mark", 1, 1);
+    print_state.top_of_page_count = 10;
+    advance_page();
+    EXPECT_EQ(screen_text(0, 13, 5), "mark ");
+    EXPECT_EQ(screen_row(14), std::string(80, ' '));
+    EXPECT_EQ(print_state.top_of_page_count, 0);
 
     // A whole print: "A" at the prompt shows the test line on the bottom row; at
     // the re-print question it has moved up a row with the page's empty line.
