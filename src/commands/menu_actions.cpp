@@ -11,6 +11,7 @@
 #include "files/client_file.h"
 #include "forms/paint.h"
 #include "print/print.h"
+#include "print/print_state.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -140,31 +141,32 @@ Effect act_auto_on() {
     return close_menu;
 }
 
-Effect act_print_return() { return print_return(); }
-Effect act_print_form() { return print_form(); }
+// Printed to the screen, a print leaves the worksheet to be shown again under the menu.
+Effect act_print_return() { return repaint_if_asked(print_return()); }
+Effect act_print_form() { return repaint_if_asked(print_form()); }
 Effect act_print_test() { return print_test_line(); }
 Effect act_print_line() {
     if (settings.print_to_printer == 1) return print_advance_line();
     return {};
 }
 Effect act_print_page() {
-    if (settings.print_to_printer == 1 && top_of_page_count != 0) return print_advance_page();
+    if (settings.print_to_printer == 1 && print_state.top_of_page_count != 0) return print_advance_page();
     return {};
 }
 Effect act_print_align() { return print_align(); }
 Effect act_schedules_entire() {
-    Effect e = print_schedules_entire();
+    Effect e = repaint_if_asked(print_schedules_entire());
     stay_on(49);
     return e;
 }
 Effect act_schedules_form() {
-    Effect e = print_schedules_form();
+    Effect e = repaint_if_asked(print_schedules_form());
     stay_on(49);
     return e;
 }
 Effect act_schedules_current() {
     Effect e;
-    if (shell.in_detail_editor) e = print_schedule_current();
+    if (shell.in_detail_editor) e = repaint_if_asked(print_schedule_current());
     else report(49, "");
     stay_on(49);
     return e;
@@ -206,10 +208,10 @@ Effect act_pause_yes() {
 }
 
 Effect act_tab_alternate() {
-    tab_alternate();
+    load_alternate_tabs();
     return {};
 }
-Effect act_tab_listing() { return repaint_if_asked(tab_listing()); }
+Effect act_tab_listing() { return repaint_if_asked(print_tab_listing()); }
 Effect act_tab_quit() { return stay_on(53); }
 Effect act_tab_page1_horizontal() { return tab_edit(0); }
 Effect act_tab_page1_horizontal_fine() { return tab_edit(2); }

@@ -15,6 +15,7 @@
 #include "forms/paint.h"
 #include "forms/position.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
 #include "screen/fields.h"
 #include "screen/keyboard_input.h"
 #include "screen/video_text.h"
@@ -133,6 +134,8 @@ Effect show_status() {
         tab_at(cols[i], 15, 2 * i);
         tab_at(cols[i], 16, 2 * i + 1);
     }
+    // Where printed output goes on this system (there is no printer port).
+    status_line(17, field_left("Printer destination :         " + printer_destination_name(), 80));
     read_key();
     return {.repaint = true};
 }

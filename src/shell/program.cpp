@@ -20,6 +20,7 @@
 #include "forms/movement.h"
 #include "forms/paint.h"
 #include "forms/position.h"
+#include "print/print_state.h"
 #include "screen/keyboard_input.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
@@ -71,6 +72,7 @@ void reset_program_state() {
     free_layout_lines();
     store_reset();
     reset_position();
+    reset_print_state();
     reset_shell_state();
     reset_file_state();
     reset_key_input();

@@ -6,6 +6,8 @@
 #include "commands/menu_tree.h"
 #include "menu_fixture.h"
 #include "print/print.h"
+#include "print/print_state.h"
+#include "print/tab_listing.h"
 #include "screen/keyboard_input.h"
 #include "settings/settings.h"
 #include "shell/shell_state.h"
@@ -340,9 +342,9 @@ TEST_F(MenuActions, ComputeClosesTheMenu) {
 }
 
 TEST_F(MenuActions, PrinterControls) {
-    top_of_page_count = 12;
+    print_state.top_of_page_count = 12;
     EXPECT_EQ(run_keys({"/", "P", "A"}), 0);
-    EXPECT_EQ(top_of_page_count, 0);
+    EXPECT_EQ(print_state.top_of_page_count, 0);
     EXPECT_EQ(menu_state.current_item, 54);
     EXPECT_EQ(menu_state.on_show, 1);
     // Shown-first items paint the bar with themselves highlighted before acting.

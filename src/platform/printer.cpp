@@ -1,0 +1,271 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+PrinterSettings printer_settings;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int elapsed_ms(Clock::time_point since) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+// Writes every byte to a descriptor opened without blocking: a destination that
+// takes nothing for the time-out has timed out. ENOSPC means no paper when the
+// descriptor is a printer device, a full disk otherwise.
+PrinterStatus write_all(int fd, const uint8_t* bytes, size_t count, bool device) {
+    Clock::time_point start = Clock::now();
+    while (count > 0) {
+        ssize_t n = ::write(fd, bytes, count);
+        if (n > 0) {
+            bytes += n;
+            count -= static_cast<size_t>(n);
+            start = Clock::now();
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            int left = printer_settings.timeout_ms - elapsed_ms(start);
+            if (left <= 0) return PrinterStatus::timed_out;
+            pollfd p{fd, POLLOUT, 0};
+            int r = ::poll(&p, 1, left);
+            if (r == 0) return PrinterStatus::timed_out;
+            if (r < 0 && errno != EINTR) return PrinterStatus::io_error;
+            // Some printer drivers report ready while still busy: a short pause
+            // keeps the retries from spinning.
+            if (r > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        if (n < 0 && errno == ENOSPC && device) return PrinterStatus::paper_out;
+        return PrinterStatus::io_error;
+    }
+    return PrinterStatus::ok;
+}
+
+// A printer device, or a file that is appended to (created when missing).
+class PathDestination final : public PrinterDestination {
+public:
+    explicit PathDestination(std::string path) : path_(std::move(path)) {}
+    ~PathDestination() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    PrinterStatus open() override {
+        struct stat st;
+        device_ = ::stat(path_.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+        int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+        if (!device_) flags |= O_CREAT | O_APPEND;
+        fd_ = ::open(path_.c_str(), flags, 0666);
+        return fd_ >= 0 ? PrinterStatus::ok : PrinterStatus::io_error;
+    }
+    PrinterStatus write(const uint8_t* bytes, size_t count) override {
+        if (fd_ < 0) return PrinterStatus::io_error;
+        return write_all(fd_, bytes, count, device_);
+    }
+    PrinterStatus close() override {
+        if (fd_ < 0) return PrinterStatus::ok;
+        int r = ::close(fd_);
+        fd_ = -1;
+        return r == 0 || errno == EINTR ? PrinterStatus::ok : PrinterStatus::io_error;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool device_ = false;
+};
+
+// A command run directly (no shell) that reads the job on its standard input;
+// its own output goes nowhere, since the screen belongs to the program.
+class CommandDestination final : public PrinterDestination {
+public:
+    explicit CommandDestination(std::vector<std::string> words) : words_(std::move(words)) {}
+    ~CommandDestination() override { close(); }
+    PrinterStatus open() override {
+        if (words_.empty()) return PrinterStatus::io_error;
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return PrinterStatus::io_error;
+        std::vector<char*> argv;
+        for (std::string& w : words_) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        pid_t child = ::fork();
+        if (child < 0) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            return PrinterStatus::io_error;
+        }
+        if (child == 0) {
+            ::dup2(fds[0], STDIN_FILENO);
+            int null = ::open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                ::dup2(null, STDOUT_FILENO);
+                ::dup2(null, STDERR_FILENO);
+            }
+            std::signal(SIGPIPE, SIG_DFL);
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGQUIT, SIG_DFL);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[0]);
+        fd_ = fds[1];
+        child_ = child;
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        // A command that stops reading must end the write with an error, not the program.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &old_pipe_);
+        return PrinterStatus::ok;
+    }
+    PrinterStatus write(const uint8_t* bytes, size_t count) override {
+        if (fd_ < 0) return PrinterStatus::io_error;
+        return write_all(fd_, bytes, count, false);
+    }
+    PrinterStatus close() override {
+        if (child_ <= 0) return PrinterStatus::ok;
+        ::close(fd_);
+        fd_ = -1;
+        PrinterStatus result = wait_for_command();
+        child_ = -1;
+        ::sigaction(SIGPIPE, &old_pipe_, nullptr);
+        return result;
+    }
+
+private:
+    // The command has the time-out to finish once its input has ended; one that
+    // does not is stopped, so that the program always gets out of a print.
+    PrinterStatus wait_for_command() {
+        Clock::time_point start = Clock::now();
+        int raw = 0;
+        for (;;) {
+            pid_t r = ::waitpid(child_, &raw, WNOHANG);
+            if (r == child_) return WIFEXITED(raw) && WEXITSTATUS(raw) == 0 ? PrinterStatus::ok : PrinterStatus::io_error;
+            if (r < 0 && errno != EINTR) return PrinterStatus::io_error;
+            if (elapsed_ms(start) >= printer_settings.timeout_ms) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::kill(child_, SIGTERM);
+        for (int i = 0; i < 200 && ::waitpid(child_, &raw, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (::waitpid(child_, &raw, WNOHANG) == 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, &raw, 0);
+        }
+        return PrinterStatus::timed_out;
+    }
+
+    std::vector<std::string> words_;
+    int fd_ = -1;
+    pid_t child_ = -1;
+    struct sigaction old_pipe_ {};
+};
+
+std::vector<std::string> split_words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
+bool lp_on_path() {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string dirs = path;
+    size_t from = 0;
+    for (;;) {
+        size_t to = dirs.find(':', from);
+        std::string dir = dirs.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        std::string candidate = (dir.empty() ? "." : dir) + "/lp";
+        struct stat st;
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            return true;
+        if (to == std::string::npos) return false;
+        from = to + 1;
+    }
+}
+
+std::string current_directory_file(const char* name) {
+    char cwd[4096];
+    return ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : std::string(name);
+}
+
+struct Choice {
+    std::string name;
+    std::string spec;  // as a LEDGRA_PRINTER value
+};
+
+Choice choose() {
+    if (const char* spec = std::getenv("LEDGRA_PRINTER"); spec && *spec) {
+        std::string s = spec;
+        if (s[0] == '|') return {"command " + joined(split_words(s.substr(1))), s};
+        struct stat st;
+        bool device = ::stat(s.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+        return {(device ? "device " : "file ") + s, s};
+    }
+    if (lp_on_path()) {
+        std::string words = "lp";
+        if (const char* printer = std::getenv("PRINTER"); printer && *printer) words += std::string(" -d ") + printer;
+        return {"spooler " + words, "|" + words};
+    }
+    for (const char* device : {"/dev/usb/lp0", "/dev/lp0"})
+        if (::access(device, W_OK) == 0) return {"device " + std::string(device), device};
+    std::string file = current_directory_file("ledgra.prn");
+    return {"file " + file, file};
+}
+
+std::unique_ptr<PrinterDestination> job;
+
+}  // namespace
+
+std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& spec) {
+    if (!spec.empty() && spec[0] == '|') return std::make_unique<CommandDestination>(split_words(spec.substr(1)));
+    return std::make_unique<PathDestination>(spec);
+}
+
+std::string printer_destination_name() { return choose().name; }
+
+PrinterStatus printer_send(uint8_t byte) {
+    if (!job) {
+        job = printer_destination_for(choose().spec);
+        PrinterStatus opened = job->open();
+        if (opened != PrinterStatus::ok) {
+            job.reset();
+            return opened;
+        }
+    }
+    return job->write(&byte, 1);
+}
+
+PrinterStatus printer_end_job() {
+    if (!job) return PrinterStatus::ok;
+    PrinterStatus closed = job->close();
+    job.reset();
+    return closed;
+}

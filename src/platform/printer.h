@@ -1,0 +1,58 @@
+// The printer. There is no printer port here: the byte stream goes to a
+// destination of this system's own, chosen when a print job starts:
+//   LEDGRA_PRINTER set: a device or file path (a file is appended to, never
+//     truncated), or "|" and a command line that receives the bytes on its
+//     standard input (split into words at blanks and run directly, no shell);
+//   else the spooler's `lp` when it is on the PATH (`lp -d $PRINTER` when
+//     PRINTER is set);
+//   else the first printer device that exists and can be written
+//     (/dev/usb/lp0, /dev/lp0);
+//   else the file ledgra.prn in the current directory (appended).
+// One print command is one job: the destination is opened with the first byte
+// and closed when the command ends.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// What the printer answered, as the PC's printer status told it.
+enum class PrinterStatus {
+    ok,
+    timed_out,  // the destination took no byte for the time-out
+    io_error,   // it cannot be opened, a write failed, or its command failed
+    paper_out,  // a printer device reports that it has no paper
+};
+
+// A place the printer stream can go. A destination is opened once per job,
+// written any number of times and closed at the end of the job.
+class PrinterDestination {
+public:
+    virtual ~PrinterDestination() = default;
+    virtual PrinterStatus open() = 0;
+    // Writes all `count` bytes or reports why it could not.
+    virtual PrinterStatus write(const uint8_t* bytes, size_t count) = 0;
+    // Ends the job: io_error when what was written did not reach its end (a
+    // command that exits with a status other than 0).
+    virtual PrinterStatus close() = 0;
+};
+
+// Tunables of the destinations (tests shorten the time-out).
+struct PrinterSettings {
+    int timeout_ms = 5000;  // longest wait for a destination to take a byte
+};
+
+extern PrinterSettings printer_settings;
+
+// The destination that a job started now would use, in words for the status
+// screen ("file /home/x/ledgra.prn", "command lp -d office", ...).
+std::string printer_destination_name();
+// The destination for a LEDGRA_PRINTER value: "|command words" or a path.
+std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& spec);
+
+// Sends one byte of the current job, opening the job's destination first when
+// it is not open (a failed open is io_error; the next byte tries again).
+PrinterStatus printer_send(uint8_t byte);
+// Ends the current job (nothing to do when none was opened); returns the
+// destination's closing status.
+PrinterStatus printer_end_job();

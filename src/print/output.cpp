@@ -1,0 +1,99 @@
+#include "print/output.h"
+
+#include "forms/position.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "print/print_state.h"
+#include "screen/keyboard_input.h"
+#include "screen/teletype.h"
+#include "screen/video_text.h"
+#include "settings/settings.h"
+#include "store/messages.h"
+
+namespace {
+
+int to_printer() { return settings.print_to_printer == 1; }
+
+void report(int code) {
+    message_code = code;
+    show_message(" ");
+    print_state.job_reported = 1;
+}
+
+void count_line_feed() {
+    if (++print_state.top_of_page_count >= settings.page_length) print_state.top_of_page_count = 0;
+}
+
+// One byte on its way: to the printer, or to the screen's character output.
+int put_byte(uint8_t byte) {
+    if (to_printer()) return send_char(byte);
+    teletype_write(byte, colour(slot_data));
+    return 1;
+}
+
+void poll_keyboard() {
+    if (!bios_key_waiting()) return;
+    read_key();
+    if (keys.last_key == ' ') read_key();
+    if (keys.last_key == 27) print_state.print_abort = 1;
+}
+
+}  // namespace
+
+int left_margin() {
+    int form = pos.cur_form >= 0 && pos.cur_form < tab_forms ? pos.cur_form : 0;
+    if (settings.schedule_margin) return settings.tab_table[0][40];
+    if (print_state.page == 1) return settings.tab_table[0][form];
+    return settings.tab_table[1][form];
+}
+
+int send_char(uint8_t byte) {
+    for (;;) {
+        switch (printer_send(byte)) {
+        case PrinterStatus::ok: return 1;
+        case PrinterStatus::timed_out: report(64); break;
+        case PrinterStatus::io_error: report(65); break;
+        case PrinterStatus::paper_out:
+            report(66);
+            // The byte goes again once paper is in; Esc gives the page up.
+            if (keys.last_key != 27) continue;
+            break;
+        }
+        print_state.print_abort = 1;
+        return 0;
+    }
+}
+
+void send_line(std::string_view text, int carriage_returns, int line_feeds) {
+    if (print_state.print_abort) return;
+    if (!text.empty()) {
+        if (to_printer())
+            for (int i = left_margin(); i > 0; --i)
+                if (!send_char(' ')) return;
+        for (char c : text)
+            if (!put_byte(static_cast<uint8_t>(c))) return;
+    }
+    while (carriage_returns > 0 || line_feeds > 0) {
+        if (carriage_returns > 0) {
+            if (!put_byte('\r')) return;
+            --carriage_returns;
+        }
+        if (line_feeds > 0) {
+            if (!put_byte('\n')) return;
+            --line_feeds;
+            count_line_feed();
+        }
+    }
+    poll_keyboard();
+}
+
+void begin_screen_output() {
+    clear_screen(colour(slot_data));
+    teletype_home(0, 24);
+}
+
+void end_print_job() {
+    PrinterStatus closed = printer_end_job();
+    if (closed != PrinterStatus::ok && !print_state.job_reported) report(closed == PrinterStatus::timed_out ? 64 : 65);
+    print_state.job_reported = 0;
+}
