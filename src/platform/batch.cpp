@@ -7,7 +7,10 @@ namespace {
 
 void b_present() {}
 
-int b_poll_key(BiosKey& key, int) {
+int b_poll_key(BiosKey& key, int timeout_ms) {
+    // No key is ever waiting (printing goes on between its lines); a key the
+    // program waits for is Esc.
+    if (timeout_ms == 0) return 0;
     key = BiosKey{27, 1};
     return 1;
 }

@@ -18,6 +18,7 @@ void report(int code) {
     message_code = code;
     show_message(" ");
     print_state.job_reported = 1;
+    print_state.last_failure = code;
 }
 
 void count_line_feed() {

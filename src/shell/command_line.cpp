@@ -21,6 +21,11 @@
 #include "forms/catalogue.h"
 #include "forms/lines/line_table.h"
 #include "platform/backend.h"
+#include "platform/printer.h"
+#include "print/print.h"
+#include "print/print_state.h"
+#include "settings/settings.h"
+#include "store/messages.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "store/store.h"
@@ -33,6 +38,7 @@ constexpr const char* usage_text =
     "Usage: ledgra [CLIENTFILE]\n"
     "       ledgra --compute FILE [-o OUT]\n"
     "       ledgra --check FILE|DIRECTORY...\n"
+    "       ledgra --print FILE [--mode fill|overlay|simulated] [--to DEST]\n"
     "       ledgra --help | --version\n"
     "\n"
     "Without an option, starts the worksheet (with CLIENTFILE retrieved when given).\n"
@@ -43,11 +49,19 @@ constexpr const char* usage_text =
     "  -k, --check          recompute each client file (or every file of each\n"
     "                       directory) in memory and list the lines whose value\n"
     "                       would change; no file is written\n"
+    "  -p, --print FILE     print the entire return of a client file without the\n"
+    "                       screen and without pauses\n"
+    "  -m, --mode MODE      with --print: fill (fill-in IRS forms), overlay or\n"
+    "                       simulated (forms on plain paper); else the settings' mode\n"
+    "  -t, --to DEST        with --print: a file or device (appended to), |COMMAND,\n"
+    "                       or pdf:PATH; else LEDGRA_PRINTER, lp, a printer device\n"
+    "                       or ledgra.prn\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 done (--check: nothing would change), 1 an error (--check: some\n"
-    "line would change), 2 a usage error (--check: a file could not be read).\n";
+    "Exit status: 0 done (--check: nothing would change; --print: every page was\n"
+    "accepted), 1 an error (--check: some line would change), 2 a usage error\n"
+    "(--check: a file could not be read).\n";
 
 using Key = std::tuple<int, int, int, int>;
 using Snapshot = std::map<Key, std::string>;
@@ -250,29 +264,57 @@ int check_mode(const std::vector<std::string>& args) {
     return changed_returns ? 1 : 0;
 }
 
+int print_mode(const std::string& file, const std::string& mode, const std::string& to) {
+    if (!start_without_screen()) return 1;
+    if (!mode.empty()) settings.print_form_type = mode == "fill" ? 0 : mode == "overlay" ? 1 : 2;
+    settings.print_to_printer = 1;
+    settings.pause_between_forms = 0;
+    // The destination is chosen as for the Print menu, through the variable
+    // the printer reads.
+    if (!to.empty()) setenv("LEDGRA_PRINTER", to.c_str(), 1);
+    std::vector<int> bad;
+    if (load_return(file, bad) != 0) return 1;
+    if (!bad.empty())
+        std::fprintf(stderr, "ledgra: %s: malformed line%s %s left out\n", file.c_str(), bad.size() > 1 ? "s" : "",
+                     joined_numbers(bad).c_str());
+    print_state.last_failure = 0;
+    print_return();
+    if (print_state.last_failure) {
+        std::fprintf(stderr, "ledgra: %s: %s\n", printer_destination_name().c_str(),
+                     message_text(print_state.last_failure).c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int run_command_line(int argc, char** argv, const char** startup_file) {
     *startup_file = nullptr;
     static const option options[] = {
         {"compute", required_argument, nullptr, 'c'}, {"output", required_argument, nullptr, 'o'},
-        {"check", no_argument, nullptr, 'k'},         {"help", no_argument, nullptr, 'h'},
+        {"check", no_argument, nullptr, 'k'},         {"print", required_argument, nullptr, 'p'},
+        {"mode", required_argument, nullptr, 'm'},    {"to", required_argument, nullptr, 't'},
+        {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},       {nullptr, 0, nullptr, 0},
     };
-    std::string compute_file, output;
-    bool compute = false, check = false;
+    std::string compute_file, output, print_file, mode, to;
+    bool compute = false, check = false, print = false;
     optind = 1;
     opterr = 0;
     int opt;
-    while ((opt = getopt_long(argc, argv, "+c:o:khV", options, nullptr)) != -1) {
+    while ((opt = getopt_long(argc, argv, "+c:o:kp:m:t:hV", options, nullptr)) != -1) {
         switch (opt) {
         case 'c': compute = true; compute_file = optarg; break;
         case 'o': output = optarg; break;
         case 'k': check = true; break;
+        case 'p': print = true; print_file = optarg; break;
+        case 'm': mode = optarg; break;
+        case 't': to = optarg; break;
         case 'h': std::fputs(usage_text, stdout); return 0;
         case 'V': std::fputs(version_text, stdout); return 0;
         default:
-            if (optopt && std::strchr("co", optopt))
+            if (optopt && std::strchr("copmt", optopt))
                 std::fprintf(stderr, "ledgra: option needs an argument: %s\n", argv[optind - 1]);
             else
                 std::fprintf(stderr, "ledgra: unknown option: %s\n", argv[optind - 1]);
@@ -286,7 +328,14 @@ int run_command_line(int argc, char** argv, const char** startup_file) {
         std::fputs(usage_text, stderr);
         return 2;
     };
-    if (compute && check) return usage_error("--compute and --check cannot be used together");
+    if (compute + check + print > 1) return usage_error("--compute, --check and --print cannot be used together");
+    if ((!mode.empty() || !to.empty()) && !print) return usage_error("--mode and --to are used with --print");
+    if (!mode.empty() && mode != "fill" && mode != "overlay" && mode != "simulated")
+        return usage_error("--mode is fill, overlay or simulated");
+    if (print) {
+        if (!rest.empty()) return usage_error("--print takes one file");
+        return print_mode(print_file, mode, to);
+    }
     if (!output.empty() && !compute) return usage_error("-o is used with --compute");
     if (compute) {
         if (!rest.empty()) return usage_error("--compute takes one file");

@@ -55,6 +55,22 @@ run_case 1 - "cannot write" --compute good.in -o "$work/nodir/x"
 run_case 2 - "needs at least one" --check
 run_case 2 "could not be read" "missing.in: cannot open" --check missing.in
 
+# --print: the entire return without the screen; a file destination is
+# appended to, so a second print adds the same bytes again.
+run_case 2 - "--mode is fill, overlay or simulated" --print good.in --mode bogus
+run_case 2 - "are used with --print" --compute good.in --to x.prn
+run_case 2 - "cannot be used together" --print good.in --check
+run_case 1 - "missing.in: cannot open" --print missing.in --to x.prn
+run_case 1 - "Printer output error" --print good.in --to "$work/nodir/x.prn"
+run_case 1 - "Printer output error" --print good.in --to "|false"
+run_case 0 - - --print good.in --mode simulated --to "$work/once.prn"
+[ -s once.prn ] || fail "--print wrote nothing"
+cp once.prn twice.prn
+run_case 0 - - --print good.in --mode simulated --to "$work/twice.prn"
+[ "$(cat once.prn once.prn | md5sum)" = "$(md5sum <twice.prn)" ] || fail "a second --print did not append the same bytes"
+run_case 0 - - --print good.in --mode simulated --to "|tee $work/piped.prn"
+cmp -s once.prn piped.prn || fail "--print to a command gave other bytes than to a file"
+
 # The file with a malformed line is computed without it.
 grep -q "garbage" partly.out && fail "the malformed line was written"
 grep -q '^ 1 1 86  112000' partly.out || fail "partly.in: the wages were not kept"
