@@ -53,10 +53,14 @@ for name in "${harnesses[@]}"; do
     [ -d "tests/fuzz/regressions/$name" ] && cp -r "tests/fuzz/regressions/$name/." "$root/regressions/"
     max_len=4096
     options="$ASAN_OPTIONS"
+    prefix="$root/artifacts/"
     if [ "$name" = program_fuzz ]; then
         max_len=2001
         # Shut inside its directory there is no /proc, which the leak checker needs.
         options="$ASAN_OPTIONS:detect_leaks=0"
+        # Shut in (as root), its directory is / and its keys may have moved the
+        # current directory: findings are named from that root.
+        [ "$(id -u)" = 0 ] && prefix=/artifacts/
     fi
     if [ -n "$(ls -A "$root/regressions")" ]; then
         echo "== $name: the inputs that once failed"
@@ -65,8 +69,8 @@ for name in "${harnesses[@]}"; do
     echo "== $name: fuzzing for $seconds s"
     (cd "$root" && LEDGRA_FUZZ_ROOT="$root" ASAN_OPTIONS="$options" "$program" \
         -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
-        -artifact_prefix=artifacts/ corpus seeds 2>&1 |
-        grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+==|SUMMARY|fuzz finding)' || true)
+        -artifact_prefix="$prefix" corpus seeds 2>&1 |
+        grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+== ?ERROR|SUMMARY|fuzz finding|Done [0-9]+ runs)' || true)
     # A finding leaves its input among the artifacts; the run fails then.
     if [ -n "$(ls -A "$root/artifacts")" ]; then
         echo "$name found a failing input: $root/artifacts"
