@@ -268,12 +268,12 @@ Effect travel_next() {
         if (pos.cur_form < 40) return travel_to(available_form(available_position(pos.cur_form) + 1), 1);
         return {};
     }
-    // Cells of forms that have no layout (which a client file could hold) are
-    // passed over: such a form cannot be shown.
-    for (Cell* c = store.cell_cursor; c; c = c->next)
-        if ((c->form > pos.cur_form || (c->form == pos.cur_form && c->multiple > pos.cur_multiple)) &&
-            form_rows(c->form) > 0)
-            return travel_to(c->form, c->multiple);
+    // From copy to copy, never over the cells of one: cells of forms that have
+    // no layout (which a client file could hold) are passed over, since such a
+    // form cannot be shown.
+    for (Cell* c = first_cell_after_copy(pos.cur_form, pos.cur_multiple); c;
+         c = first_cell_after_copy(c->form, c->multiple))
+        if (form_rows(c->form) > 0) return travel_to(c->form, c->multiple);
     return {};
 }
 
@@ -282,9 +282,8 @@ Effect travel_previous() {
         if (pos.cur_form > 1) return travel_to(available_form(available_position(pos.cur_form) - 1), 1);
         return {};
     }
-    for (Cell* c = store.cell_cursor; c; c = c->prev)
-        if ((c->form < pos.cur_form || (c->form == pos.cur_form && c->multiple < pos.cur_multiple)) &&
-            form_rows(c->form) > 0 && c->form >= 1)
-            return travel_to(c->form, c->multiple);
+    for (Cell* c = last_cell_before_copy(pos.cur_form, pos.cur_multiple); c;
+         c = last_cell_before_copy(c->form, c->multiple))
+        if (form_rows(c->form) > 0 && c->form >= 1) return travel_to(c->form, c->multiple);
     return {};
 }

@@ -102,6 +102,27 @@ Cell* store_index_seek(const CellKey& k) {
     return found;
 }
 
+Cell* first_cell_after_copy(int form, int multiple) {
+    CellKey next = multiple + 1 < index_multiples ? CellKey{form, multiple + 1, 0, 0} : CellKey{form + 1, 0, 0, 0};
+    Cell* c = store.cell_head;
+    if (store_index.valid && next.form < index_forms) c = store_index_seek(next);
+    else if (store_index.valid) c = store.cell_tail;
+    while (c && compare_key(c, next) < 0) c = c->next;
+    return c;
+}
+
+Cell* last_cell_before_copy(int form, int multiple) {
+    CellKey first{form, multiple, 0, 0};
+    Cell* c = store.cell_head;
+    if (store_index.valid) c = store_index_seek(first);
+    if (!c) return nullptr;
+    // c is the first cell at or after the copy, or the last cell of the return
+    // when every cell comes before it (or the head, when the index cannot tell).
+    while (c->next && compare_key(c->next, first) < 0) c = c->next;
+    if (compare_key(c, first) < 0) return c;
+    return c->prev;
+}
+
 static Cell* find_forward_key(Cell* start, const CellKey& k) {
     if (!start) return nullptr;
     // From the head, the index gives the start of the copy (or the last cell when

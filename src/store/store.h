@@ -61,6 +61,11 @@ void store_index_rebuild();
 // The cell a search for `k` from the head may start at: every cell before it
 // has a key below (k.form, k.multiple); the head when the index cannot tell.
 Cell* store_index_seek(const CellKey& k);
+// The first cell of the first copy after (form, multiple), or null when no cell
+// comes after that copy.
+Cell* first_cell_after_copy(int form, int multiple);
+// The last cell before the copy (form, multiple), or null when none comes before.
+Cell* last_cell_before_copy(int form, int multiple);
 
 // Compares a cell's key with a key: <0, 0 or >0.
 int compare_key(const Cell* c, const CellKey& k);

@@ -50,6 +50,17 @@ void expect_index_exact(std::mt19937& rng, int round) {
         CellKey k = random_key(rng);
         set_key(k);
         ASSERT_EQ(find_forward(store.cell_head), walk_from_head(k)) << "round " << round;
+        // The neighbouring copies that travel goes to, against plain walks.
+        Cell* after = nullptr;
+        Cell* before = nullptr;
+        for (Cell* c = store.cell_head; c; c = c->next) {
+            bool later = c->form > k.form || (c->form == k.form && c->multiple > k.multiple);
+            bool earlier = c->form < k.form || (c->form == k.form && c->multiple < k.multiple);
+            if (later && !after) after = c;
+            if (earlier) before = c;
+        }
+        ASSERT_EQ(first_cell_after_copy(k.form, k.multiple), after) << "round " << round;
+        ASSERT_EQ(last_cell_before_copy(k.form, k.multiple), before) << "round " << round;
     }
 }
 
