@@ -115,12 +115,23 @@ void evaluate_in_place(Field& f) {
     f.position = length() < f.width - 1 ? length() : f.width - 1;
 }
 
-// A numeric field takes only a text the evaluator accepts; every other format
-// takes any text.
+// A numeric field takes only a text the evaluator accepts; a social security
+// number field only nine digits with both dashes or none, an employer number field
+// nine digits with its dash or none (or nothing, which removes the entry); every
+// other format takes any text.
 bool passes_check(const Field& f) {
-    if (f.format != 'n') return true;
-    double v = 0;
-    return evaluate(edit_buffer, v) == 0;
+    switch (f.format) {
+    case 'n': {
+        double v = 0;
+        return evaluate(edit_buffer, v) == 0;
+    }
+    case 's': case 'S':
+        return edit_buffer.empty() || is_ssn(edit_buffer);
+    case 'e': case 'E':
+        return edit_buffer.empty() || is_ein(edit_buffer);
+    default:
+        return true;
+    }
 }
 
 bool is_end_key(int scan) {

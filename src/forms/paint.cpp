@@ -36,8 +36,7 @@ std::string value_field(const LayoutLine* l, const std::string& text, int curren
     int w = l->value_width;
     switch (l->format) {
     case 'n': case 'p': case 'N':
-        if (!text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '-'))
-            return field_amount(text, w);
+        if (is_amount_text(text)) return field_amount(text, w);
         [[fallthrough]];
     case 'r': case 'R':
         return w ? field_right(text, w - 1) + " " : std::string();

@@ -8,20 +8,52 @@
 
 namespace {
 
-std::string dashed(std::string_view text, int width, int dash1, int dash2) {
-    std::string out;
-    if (text.empty() || text[0] < '0' || text[0] > '9') return field_left(text, width);
-    int copied = 0;
-    for (char ch : text) {
-        if (static_cast<int>(out.size()) >= width || copied == 9) break;
-        out.push_back(ch);
-        ++copied;
-        if ((copied == dash1 || copied == dash2) && static_cast<int>(out.size()) < width)
-            out.push_back('-');
+// A social security or employer number: nine digits, typed with or without the
+// dashes at their places. Anything else is no such number.
+bool nine_digits(std::string_view text, int dash1, int dash2, std::string& digits) {
+    digits.clear();
+    bool dashed = text.size() == 9u + (dash1 > 0) + (dash2 > 0);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        int at = static_cast<int>(digits.size());
+        if (dashed && ch == '-' && (at == dash1 || at == dash2) && text[i - 1] != '-') continue;
+        if (ch < '0' || ch > '9') return false;
+        digits.push_back(ch);
     }
-    out.append(width - out.size(), ' ');
-    return out;
+    return digits.size() == 9;
 }
+
+// The number with its dashes when it is one and the field holds them, without them
+// when only the digits fit. A text that begins with a digit but is no such number,
+// or does not fit, fills the field with "*" rather than showing part of a number;
+// a text that begins otherwise (a note such as "NRA") is shown as it stands.
+std::string dashed(std::string_view text, int width, int dash1, int dash2) {
+    std::string digits;
+    if (nine_digits(text, dash1, dash2, digits)) {
+        std::string with = digits;
+        if (dash2 > 0) with.insert(dash2, 1, '-');
+        with.insert(dash1, 1, '-');
+        if (static_cast<int>(with.size()) <= width) return field_left(with, width);
+        if (static_cast<int>(digits.size()) <= width) return field_left(digits, width);
+        return std::string(width, '*');
+    }
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9') return std::string(width, '*');
+    return field_left(text, width);
+}
+
+}  // namespace
+
+bool is_ssn(std::string_view text) {
+    std::string digits;
+    return nine_digits(text, 3, 5, digits);
+}
+
+bool is_ein(std::string_view text) {
+    std::string digits;
+    return nine_digits(text, 2, -1, digits);
+}
+
+namespace {
 
 void to_buffer(char* dest, const std::string& field, int width) {
     if ((width & 0xFF) == 0) return;
@@ -52,23 +84,33 @@ std::string field_amount(std::string_view text, int width) {
     if (width == 0 || text.empty()) return out;
     bool negative = text[0] == '-';
     std::string_view digits = negative ? text.substr(1) : text;
-    int p = width - 1;
-    out[p--] = negative ? '>' : ' ';
-    int d = static_cast<int>(digits.size()) - 1;
-    // A fraction (from the point on) is written as it stands; only the whole
-    // part is grouped in thousands.
     size_t point = digits.find('.');
-    if (point != std::string_view::npos) {
-        while (d >= static_cast<int>(point) && p >= 0) out[p--] = digits[d--];
+    std::string_view whole = digits.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point);
+
+    // The whole part grouped in thousands.
+    std::string grouped;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(whole[i]);
     }
-    int written = 0;
-    while (d >= 0 && p >= 0) {
-        out[p--] = digits[d--];
-        ++written;
-        if (written % 3 == 0 && d >= 0 && p >= 0) out[p--] = ',';
-    }
-    if (negative && p >= 0) out[p] = '<';
+    int room = width - 1 - static_cast<int>(grouped.size());  // left of the closing column
+    if (room < 0) return std::string(width, '*');
+    // The fraction keeps the digits that fit, cut at the right; a point alone is
+    // not shown. The opening bracket comes after the fraction's digits: without
+    // room for it the closing bracket alone still marks the amount negative.
+    int keep = std::min(static_cast<int>(fraction.size()), room - (negative ? 1 : 0));
+    if (keep < 2) keep = 0;
+    std::string shown = grouped;
+    shown.append(fraction.substr(0, keep));
+    if (negative && room - keep >= 1) shown.insert(shown.begin(), '<');
+    shown.push_back(negative ? '>' : ' ');
+    out.replace(width - shown.size(), shown.size(), shown);
     return out;
+}
+
+bool is_amount_text(std::string_view text) {
+    return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '-' || text[0] == '.');
 }
 
 std::string field_ssn(std::string_view text, int width) { return dashed(text, width & 0xFF, 3, 5); }

@@ -100,6 +100,19 @@ TEST_F(WorksheetEntry, EditedAmountKeepsTheValue) {
     EXPECT_EQ(cell(87), "14400");
 }
 
+// On the form an amount never shows as another number: Form 1040 line 87 has 15
+// columns, so 10/3 keeps as many fraction digits as fit and a 12-digit amount, too
+// wide with its commas, fills the field with "*".
+TEST_F(WorksheetEntry, AmountsTooWideForTheirField) {
+    enter_at(87, "10/3");
+    EXPECT_EQ(cell(87), "3.33333333333333");
+    EXPECT_EQ(field(), "3.333333333333 ");
+    enter_at(87, "123456789012");
+    EXPECT_EQ(field(), "***************");
+    enter_at(87, "12345678901");
+    EXPECT_EQ(field(), "12,345,678,901 ");
+}
+
 // Text and check-box lines keep exactly what was typed.
 TEST_F(WorksheetEntry, TextLinesKeepTheTypedText) {
     enter_at(5, "John Q. Public 1200*12");
@@ -109,25 +122,57 @@ TEST_F(WorksheetEntry, TextLinesKeepTheTypedText) {
     EXPECT_EQ(field(), "X ");
 }
 
-// Line 6 (your SSN, s) and Form 1040's preparer E.I. No.: typed with dashes or blanks,
-// the number keeps its digits and shows dashed once, not "123--4-5-67".
-TEST_F(WorksheetEntry, NumbersTypedWithDashesShowTheirDashesOnce) {
-    for (const char* typed : {"123-45-6789", "123 45 6789", "123456789"}) {
-        SCOPED_TRACE(typed);
-        enter_at(6, typed);
-        EXPECT_EQ(cell(6), "123456789");
-        EXPECT_EQ(field(), "123-45-6789");
-    }
-    enter_at(6, "applied for");  // not a number: kept as typed
-    EXPECT_EQ(cell(6), "applied for");
-
+// Line 6 (your SSN, s) and Form 1040's preparer E.I. No. (e): nine digits, typed
+// with the number's own dashes or without, are kept as digits and shown dashed once
+// (not "123--4-5-67"); anything else is refused with a beep, and Esc then leaves
+// the line as it was.
+TEST_F(WorksheetEntry, SocialSecurityAndEmployerNumbers) {
     int ein = 0;
     for (LayoutLine* l = layout.form_top_layout; l && l->form == 1; l = l->next)
         if (l->format == 'e') ein = l->line;
     ASSERT_NE(ein, 0);
-    enter_at(ein, "12-3456789");
-    EXPECT_EQ(cell(ein), "123456789");
-    EXPECT_EQ(field().substr(0, 10), "12-3456789");
+    struct Case {
+        int line;
+        const char* typed;
+        const char* stored;  // null: refused
+        const char* shown;
+    } const cases[] = {
+        {6, "123-45-6789", "123456789", "123-45-6789"},
+        {6, "123456789", "123456789", "123-45-6789"},
+        {6, "987-65-4321", "987654321", "987-65-4321"},
+        {6, "12345678", nullptr, nullptr},
+        {6, "1234567890", nullptr, nullptr},
+        {6, "123-45-", nullptr, nullptr},
+        {6, "123 45 6789", nullptr, nullptr},
+        {6, "12-3456789", nullptr, nullptr},
+        {6, "123-456789", nullptr, nullptr},
+        {6, "applied for", nullptr, nullptr},
+        {ein, "12-3456789", "123456789", "12-3456789"},
+        {ein, "987654321", "987654321", "98-7654321"},
+        {ein, "123-45-6789", nullptr, nullptr},
+        {ein, "12-345678", nullptr, nullptr},
+        {ein, "1234567890", nullptr, nullptr},
+        {ein, "12-", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.typed);
+        std::string before = cell(c.line);
+        ASSERT_EQ(move_to_line(c.line), 1);
+        paint_form_window();
+        int beeps = headless.beeps;
+        type(c.typed);
+        press(key_enter);
+        if (!c.stored) press(key_esc);
+        run_script();
+        if (c.stored) {
+            EXPECT_EQ(cell(c.line), c.stored);
+            EXPECT_EQ(headless.beeps, beeps);
+            EXPECT_EQ(field().substr(0, std::string(c.shown).size()), c.shown);
+        } else {
+            EXPECT_EQ(cell(c.line), before);
+            EXPECT_EQ(headless.beeps, beeps + 1);
+        }
+    }
 }
 
 }  // namespace
