@@ -48,3 +48,29 @@ uint8_t alt_scan_code(char c);
 // F1-F10 59-68, Shift 84-93, Ctrl 94-103, Alt 104-113; F11 and F12 133-140.
 // A key with no such code gives {0, 0}.
 BiosKey function_key(int n);
+
+// Terminal keys that have a PC meaning, before Shift, Ctrl or Alt is applied.
+enum class TermKey {
+    none, up, down, left, right, home, end, insert, del, page_up, page_down, centre,
+    back_tab, enter,
+};
+// Modifier bits as xterm numbers them (its parameter less one).
+inline constexpr int mod_shift = 1;
+inline constexpr int mod_alt = 2;
+inline constexpr int mod_ctrl = 4;
+// A cursor or editing key with modifiers as the BIOS reports it: Shift changes
+// nothing, Ctrl and Alt give the enhanced keyboard's codes (Ctrl-Home 119, Alt-Up
+// 152, ...); a combination the PC has no code for gives {0, 0}.
+BiosKey modified_key(TermKey key, int mods);
+
+// Decodes what a terminal sends after Esc for a key: a CSI sequence ("[" then
+// parameters and a final character: "[A", "[1;5H", "[17~", "[6;2~", rxvt's "[7^"
+// and "[2$", the Linux console's "[[A" for F1), or an SS3 sequence ("O" then a
+// letter, maybe with a modifier: "OP", "O5P", "OA"; the keypad's "Oj" to "Oy",
+// "OM" and "OX" are its characters and Enter). `known` tells whether the sequence
+// names a key; an unknown sequence gives {0, 0}, which every reader refuses, so
+// that nothing of it is typed.
+BiosKey decode_key_sequence(const char* seq, bool* known = nullptr);
+// The same for the names that curses gives modified keys it has read itself
+// (kUP5, kLFT3, kHOM6, kDC5, kNXT2, ...); an unknown name gives {0, 0}.
+BiosKey decode_key_name(const char* name);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
@@ -29,22 +30,14 @@ bool too_small = false;
 const short cga_to_curses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// Codes for keys that curses does not name; defined with define_key.
-enum : int {
-    k_ctrl_home = KEY_MAX + 1,
-    k_ctrl_end,
-    k_ctrl_pgup,
-    k_ctrl_pgdn,
-    k_ctrl_left,
-    k_ctrl_right,
-};
-
 struct KeyEntry {
     int code;
     BiosKey key;
 };
 
-// The one table of terminal keys with their BIOS meaning.
+// The keys curses reads from the terminal's description, with their BIOS meaning;
+// the modified keys it names (kUP5, kHOM3, ...) are decoded by decode_key_name, and
+// sequences the description lacks by decode_key_sequence.
 const KeyEntry key_table[] = {
     {KEY_UP, {0, scan_up}},           {KEY_DOWN, {0, scan_down}},
     {KEY_LEFT, {0, scan_left}},       {KEY_RIGHT, {0, scan_right}},
@@ -64,9 +57,6 @@ const KeyEntry key_table[] = {
     {KEY_A1, {0, scan_home}},         {KEY_A3, {0, scan_pgup}},
     {KEY_C1, {0, scan_end}},          {KEY_C3, {0, scan_pgdn}},
     {KEY_B2, {0, 76}},
-    {k_ctrl_home, {0, scan_ctrl_home}}, {k_ctrl_end, {0, scan_ctrl_end}},
-    {k_ctrl_pgup, {0, scan_ctrl_pgup}}, {k_ctrl_pgdn, {0, scan_ctrl_pgdn}},
-    {k_ctrl_left, {0, scan_ctrl_left}}, {k_ctrl_right, {0, scan_ctrl_right}},
 };
 
 attr_t curses_attr(uint8_t a, short& pair) {
@@ -158,6 +148,52 @@ void put_back(int rc, wint_t wc) {
     else if (rc == OK) unget_wch(wc);
 }
 
+// Esc alone, Alt with the following key, or a key sequence that the terminal's
+// description does not name (TERM=vt100 in a terminal that sends xterm's keys):
+// "[" or "O", parameters and a final character, all sent at once. A sequence is
+// read to its end and decoded; one that names no key is swallowed whole and
+// delivered as a key no reader knows, never typed.
+BiosKey read_after_escape() {
+    timeout(25);
+    wint_t next;
+    int rc = get_wch(&next);
+    if (rc != OK || (next != '[' && next != 'O')) {
+        if (rc == OK && next < 128 && alt_scan_code(static_cast<char>(next)))
+            return key_scan(alt_scan_code(static_cast<char>(next)));
+        put_back(rc, next);
+        return key_esc;
+    }
+    std::string seq(1, static_cast<char>(next));
+    for (;;) {
+        wint_t c;
+        int r = get_wch(&c);
+        if (r != OK) {
+            // Esc and "[" or "O" typed by hand: "O" is Alt-O, "[" a character.
+            if (seq.size() == 1) {
+                if (seq[0] == 'O') return key_scan(alt_scan_code('O'));
+                put_back(OK, static_cast<wint_t>('['));
+                return key_esc;
+            }
+            put_back(r, c);
+            return {0, 0};
+        }
+        if (c >= 128) {
+            put_back(r, c);
+            return {0, 0};
+        }
+        seq.push_back(static_cast<char>(c));
+        // A CSI sequence runs on through its parameter and intermediate characters
+        // (0x20 to 0x3F) to a final one, but rxvt's "$" after a number ends it, and
+        // the Linux console sends a second "["; an SS3 sequence has at most a
+        // number or two before its letter.
+        bool more;
+        if (seq[0] == 'O') more = (c >= '0' && c <= '9') || c == ';';
+        else if (c == '$') more = seq.find_first_not_of("[0123456789;$") != std::string::npos;
+        else more = (c >= 0x20 && c <= 0x3F) || seq == "[[";
+        if (!more || seq.size() >= 32) return decode_key_sequence(seq.c_str());
+    }
+}
+
 void terminate_now() {
     if (terminate_hook) terminate_hook();
     t_shutdown();
@@ -201,22 +237,13 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
             }
             // Any other key is delivered without a code, as a key that no reader
             // knows: the worksheet beeps at it as at every key it refuses.
-            key = {0, 0};
+            key = decode_key_name(keyname(code));
             for (const KeyEntry& e : key_table)
                 if (e.code == code) key = e.key;
             return 1;
         }
         if (wc == 27) {
-            // Esc alone, or Alt with the following key.
-            timeout(25);
-            wint_t next;
-            int r2 = get_wch(&next);
-            if (r2 == OK && next < 128 && alt_scan_code(static_cast<char>(next))) {
-                key = {0, alt_scan_code(static_cast<char>(next))};
-                return 1;
-            }
-            put_back(r2, next);
-            key = key_esc;
+            key = read_after_escape();
             return 1;
         }
         if (wc == 6) {
@@ -309,15 +336,5 @@ Backend* terminal_backend() {
         colour = true;
         wide_colours = COLORS >= 16;
     }
-    define_key("\033[1;5H", k_ctrl_home);
-    define_key("\033[1;5F", k_ctrl_end);
-    define_key("\033[5;5~", k_ctrl_pgup);
-    define_key("\033[6;5~", k_ctrl_pgdn);
-    define_key("\033[1;5D", k_ctrl_left);
-    define_key("\033[1;5C", k_ctrl_right);
-    define_key("\033[7^", k_ctrl_home);
-    define_key("\033[8^", k_ctrl_end);
-    define_key("\033[1~", KEY_HOME);
-    define_key("\033[4~", KEY_END);
     return &terminal_impl;
 }

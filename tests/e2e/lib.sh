@@ -12,10 +12,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The terminal type is LEDGRA_TERM when set, else tmux-256color.
 start_ledgra() {
     local program="$1"
     tm -f /dev/null new-session -d -s main -x 80 -y 25 -c "$E2E_DIR" \
-        "TERM=tmux-256color $program; echo EXIT-STATUS=\$?; sleep 30"
+        "TERM=${LEDGRA_TERM:-tmux-256color} $program; echo EXIT-STATUS=\$?; sleep 30"
     wait_for "Form 1040"
 }
 
