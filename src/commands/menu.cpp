@@ -119,6 +119,22 @@ Effect menu_key() {
     return {};
 }
 
+namespace {
+
+// The keys of the menu on show that lead out of the program while the screen is
+// hidden: Quit (in the top bar it asks to end the session, in the others it goes
+// back toward the worksheet) and the Yes of the Quit confirmation.
+const char* quit_keys() {
+    bool quit = false, yes = false;
+    for (int i = menu_state.first_item; i <= menu_state.last_item; ++i) {
+        if (menu_items[i].key == 'Q') quit = true;
+        if (i == 94) yes = true;
+    }
+    return yes ? "Yy" : quit ? "Qq" : "";
+}
+
+}  // namespace
+
 Effect run_menu() {
     menu_state.current_item = menu_state.reopen_item ? menu_state.reopen_item : 1;
     menu_state.reopen_item = 0;
@@ -126,7 +142,7 @@ Effect run_menu() {
     Effect e;
     while (!e.close_menu) {
         show_menu();
-        read_key();
+        read_key_allowing(quit_keys());
         e |= menu_key();
     }
     menu_state.on_show = 0;

@@ -388,7 +388,7 @@ void key_loop() {
     while (!loop_done) {
         paint_grid_status();
         paint_current(slot_detail_hi);
-        read_key();
+        read_key_allowing("/");
         int c = keys.last_key;
         if (c == '/') open_menu();
         else if ((c >= 32 && c <= 46) || (c >= 48 && c <= 125)) new_entry();

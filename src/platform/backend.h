@@ -22,6 +22,9 @@ struct Backend {
     // The Caps Lock and Num Lock bits of the shift state as the backend can see
     // them, or -1 when it cannot tell.
     int (*lock_flags)();
+    // 1 while the screen cannot be shown (a terminal smaller than 80 x 25, which
+    // shows only a notice); null or 0 when it is shown.
+    int (*screen_hidden)();
 };
 
 extern Backend* backend;

@@ -20,8 +20,8 @@ int b_has_colour() { return 0; }
 void b_nothing() {}
 int b_lock_flags() { return -1; }
 
-Backend batch_impl{b_present, b_poll_key, b_tone,    b_has_colour,
-                   b_nothing, b_nothing,  b_nothing, b_lock_flags};
+Backend batch_impl{b_present, b_poll_key, b_tone,       b_has_colour, b_nothing,
+                   b_nothing, b_nothing,  b_lock_flags, nullptr};
 
 }  // namespace
 

@@ -18,10 +18,11 @@ int h_poll_key(BiosKey& key, int timeout_ms) {
         throw ScriptExhausted{};
     }
     key = headless.keys.front();
-    if (key.scan == lock_change_scan) {
-        // A lock key pressed while the program waits: no key is delivered.
+    if (key.scan == lock_change_scan || key.scan == resize_scan) {
+        // A lock key pressed or the terminal resized while the program waits: no
+        // key is delivered.
         if (timeout_ms == 0) return 0;
-        headless.lock_flags = key.ch;
+        (key.scan == lock_change_scan ? headless.lock_flags : headless.too_small) = key.ch;
         headless.keys.pop_front();
         return 0;
     }
@@ -34,6 +35,7 @@ int h_poll_key(BiosKey& key, int timeout_ms) {
 }
 
 int h_lock_flags() { return headless.lock_flags; }
+int h_screen_hidden() { return headless.too_small; }
 
 void h_tone() { ++headless.beeps; }
 int h_has_colour() { return headless.colour; }
@@ -41,8 +43,8 @@ void h_suspend() { ++headless.suspended; }
 void h_resume() {}
 void h_shutdown() {}
 
-Backend headless_impl{h_present, h_poll_key, h_tone,    h_has_colour,
-                      h_suspend, h_resume,   h_shutdown, h_lock_flags};
+Backend headless_impl{h_present, h_poll_key, h_tone,       h_has_colour,   h_suspend,
+                      h_resume,  h_shutdown, h_lock_flags, h_screen_hidden};
 
 }  // namespace
 
@@ -64,6 +66,10 @@ void script_key(BiosKey key) { headless.keys.push_back(key); }
 void script_lock_change(uint8_t flags) { headless.keys.push_back(BiosKey{flags, lock_change_scan}); }
 
 void script_hangup() { headless.keys.push_back(BiosKey{0, hangup_scan}); }
+
+void script_resize(int small) {
+    headless.keys.push_back(BiosKey{static_cast<uint8_t>(small ? 1 : 0), resize_scan});
+}
 
 int script_keys(const std::string& text) {
     struct Named {

@@ -20,10 +20,13 @@ struct HeadlessState {
     int colour = 1;
     int suspended = 0;
     int lock_flags = 0;  // Caps Lock and Num Lock bits as the test sets them
+    int too_small = 0;   // the terminal is smaller than the screen: only a notice shows
 };
 
-// Script entry that changes the lock keys instead of delivering a key.
+// Script entries that change the lock keys or the terminal's size instead of
+// delivering a key.
 inline constexpr uint8_t lock_change_scan = 0xFF;
+inline constexpr uint8_t resize_scan = 0xFD;
 // Script entry where the terminal goes away (a hang-up).
 inline constexpr uint8_t hangup_scan = 0xFE;
 
@@ -40,6 +43,8 @@ void script_key(BiosKey key);
 void script_lock_change(uint8_t flags);
 // The terminal goes away while the program waits for the next key.
 void script_hangup();
+// The terminal is made smaller than 80 x 25 (`small` 1) or large enough again.
+void script_resize(int small);
 
 // Appends keys written readably: plain characters as typed, special keys in
 // angle brackets: <Enter> <Esc> <Tab> <Bksp> <Up> <Down> <Left> <Right> <Home>

@@ -10,6 +10,11 @@ struct KeyboardState {
     BiosKey pending;
     // Called while waiting for a key when the shift state changed.
     void (*on_shift_change)() = nullptr;
+    // While the screen is hidden the preparer cannot see what a key would do, so
+    // every key is refused with the tone except these characters (the keys that
+    // quit through the menu from where the reader is). Set by a reader before it
+    // reads; every read clears it.
+    const char* keys_while_hidden = nullptr;
 };
 
 extern KeyboardState keyboard;
@@ -17,7 +22,8 @@ extern KeyboardState keyboard;
 void reset_keyboard();
 
 // Waits for the next key (presenting the screen first). The Ins key flips the
-// Insert bit of the shift state, as the BIOS does, and is delivered as well.
+// Insert bit of the shift state, as the BIOS does, and is delivered as well. While
+// the screen is hidden, keys other than keys_while_hidden are refused here.
 BiosKey bios_read_key();
 // 1 when a key is waiting; the key stays for the next bios_read_key.
 int bios_key_waiting();

@@ -106,12 +106,14 @@ void t_present() {
     getmaxyx(stdscr, rows, cols);
     too_small = rows < screen_rows || cols < screen_cols;
     if (too_small) {
-        // Nothing of the worksheet can be shown properly: say what is needed.
+        // Nothing of the worksheet can be shown properly: say what is needed. Keys
+        // are refused meanwhile (bios_read_key), all but those that quit.
         erase();
         const char* msg = "Ledgra needs a terminal of at least 80 x 25 - please enlarge it";
         attron(A_REVERSE);
         mvaddnstr(0, 0, msg, cols);
         attroff(A_REVERSE);
+        if (rows > 1) mvaddnstr(1, 0, "Until then keys are refused, except / Q Y to quit.", cols);
         refresh();
         was_too_small = true;
         shown_valid = false;
@@ -310,8 +312,10 @@ void on_signal(int sig) {
     std::raise(sig);
 }
 
-Backend terminal_impl{t_present, t_poll_key, t_tone,    t_has_colour,
-                      t_suspend, t_resume,   t_shutdown, t_lock_flags};
+int t_screen_hidden() { return too_small ? 1 : 0; }
+
+Backend terminal_impl{t_present, t_poll_key, t_tone,       t_has_colour,   t_suspend,
+                      t_resume,  t_shutdown, t_lock_flags, t_screen_hidden};
 
 }  // namespace
 

@@ -24,6 +24,11 @@ void read_key() {
     if (bios_shift_state() != keys.saved_flags) show_lock_indicators();
 }
 
+void read_key_allowing(const char* quit_keys) {
+    keyboard.keys_while_hidden = quit_keys;
+    read_key();
+}
+
 void show_lock_indicators() {
     int saved = get_cursor();
     uint8_t f = bios_shift_state();

@@ -15,7 +15,12 @@ extern KeyInput keys;
 void reset_key_input();
 
 // Waits for a key, keeping the indicators current; fills the last key fields.
+// While the screen is hidden (a terminal too small to show it) every key is
+// refused with a beep.
 void read_key();
+// The same, but while the screen is hidden the characters in `quit_keys` (the
+// keys that lead out of the program from where the caller is) are still taken.
+void read_key_allowing(const char* quit_keys);
 void refresh_lock_indicators();
 void show_lock_indicators();
 void beep();

@@ -169,7 +169,7 @@ void worksheet_step() {
         keys.last_char = '/';
         keys.last_scan = 0;
     } else {
-        read_key();
+        read_key_allowing("/");
     }
     int c = keys.last_key;
     Effect e;

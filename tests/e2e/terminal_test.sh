@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program against a real terminal: keys that follow Esc at once, Alt and
-# Ctrl-F combinations, a window made too small and enlarged again, and the
+# Ctrl-F combinations, a window made too small (keys refused) and enlarged again, and the
 # recovery file on a termination request and on a hang-up.
 source "$(dirname "$0")/lib.sh"
 program="$(realpath "$1")"
@@ -49,12 +49,20 @@ eventually "! pane | sed -n '5,24p' | grep -q Doe" || fail "Ctrl-F 0 did not del
 send "Roe" Enter
 wait_for "Roe"
 
-# Too small a window shows the notice; enlarged again, the whole worksheet.
+# Too small a window shows the notice, and keys typed blind are refused with a
+# beep; enlarged again, the whole worksheet, with the return as it was.
+before="$(pane | sed -n '2,24p')"
 tm resize-window -t main -x 70 -y 20
 eventually 'pane | grep -q "needs a terminal of at least 80 x 25"' || fail "no notice in a 70 x 20 window"
+tm select-window -t main:1
+tm send-keys -t main:0 Acme Enter Down "Zed" Enter
+eventually bell || fail "keys typed while the notice showed did not beep"
+tm select-window -t main:0
+sleep 0.2
 tm resize-window -t main -x 80 -y 25
 eventually '! pane | grep -q "needs a terminal"' || fail "the notice stayed after enlarging"
 eventually "pane | sed -n '5,24p' | grep -q Roe" || fail "the worksheet was not repainted"
+[[ "$(pane | sed -n '2,24p')" == "$before" ]] || fail "keys typed while the notice showed changed the worksheet"
 expect_row 24 "2 Edit        6 Detail 7 Next Form 8 Last Form 9 Compute 10 Delete"
 
 # A termination request: the terminal is given back and the return is saved.
@@ -62,6 +70,7 @@ kill -TERM "$(program_pid)"
 wait_for "EXIT-STATUS=0"
 [[ "$(pane | grep -v '^$' | head -1)" == "EXIT-STATUS=0" ]] || fail "the worksheet was left on the terminal"
 grep -q "Roe" "$E2E_DIR/client.rec" || fail "no recovery file after SIGTERM"
+! grep -q "Acme\|Zed" "$E2E_DIR/client.rec" || fail "keys typed blind reached the return"
 
 # A hang-up does the same.
 rm -f "$E2E_DIR/client.rec"

@@ -46,6 +46,33 @@ TEST_F(Shell, KeysThatBeepAndKeysThatDoNot) {
     EXPECT_EQ(cell_count(), 0);
 }
 
+// While the terminal is too small to show the screen, every key is refused with a
+// beep except those that quit through the menu: typing blind changes nothing.
+TEST_F(Shell, KeysAreRefusedWhileTheScreenIsHidden) {
+    int line = pos.cur_line;
+    script_resize(1);
+    // Typed text, Enter, F10, Down, Esc; then the menu: File is refused there, Quit
+    // opens the confirmation, where No is refused.
+    ASSERT_EQ(script_keys("Acme<Enter><F10><Down><Esc>/FqN"), 1);
+    script_resize(0);
+    run_script();
+    EXPECT_EQ(headless.beeps, 10);
+    EXPECT_EQ(cell_count(), 0);
+    EXPECT_EQ(pos.cur_line, line);
+    EXPECT_FALSE(shell.quit_requested);
+    // The screen is back: the confirmation takes its keys again.
+    ASSERT_EQ(script_keys("<Esc><Esc>Acme<Enter>"), 1);
+    run_script();
+    EXPECT_EQ(cell_count(), 1);
+    EXPECT_EQ(headless.beeps, 10);
+
+    // Quitting while the screen is hidden.
+    script_resize(1);
+    ASSERT_EQ(script_keys("x/Qy"), 1);
+    EXPECT_EQ(run_script(), 1);
+    EXPECT_EQ(headless.beeps, 11);
+}
+
 TEST(ShellStartup, MissingLayoutFileEndsTheProgramCleanly) {
     namespace fs = std::filesystem;
     cell_free_all();
