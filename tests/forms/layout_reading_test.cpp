@@ -2,7 +2,6 @@
 // and no text on a row runs into what follows it, so that no two captions, column
 // headings or a caption and its value read as one word.
 #include <cctype>
-#include <regex>
 
 #include "forms/layout_fixture.h"
 
@@ -45,6 +44,19 @@ bool fills_its_field(const LayoutLine* l) {
     return true;
 }
 
+// A column letter such as "(e)" right after a word ("Cost or(f)"), or a question
+// run into its answer ("business?Yes"). "(s)" is a plural ending ("Name(s)").
+bool runs_together(const std::string& s) {
+    auto word_end = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || std::string(".,:;").find(c) != std::string::npos; };
+    for (size_t i = 1; i + 2 < s.size(); ++i)
+        if (s[i] == '(' && s[i + 2] == ')' && s[i + 1] >= 'a' && s[i + 1] <= 'z' && s[i + 1] != 's' &&
+            word_end(s[i - 1]))
+            return true;
+    for (size_t i = 0; i + 1 < s.size(); ++i)
+        if (s[i] == '?' && std::isalpha(static_cast<unsigned char>(s[i + 1]))) return true;
+    return false;
+}
+
 TEST(LayoutReading, EveryFormStartsWithItsTitle) {
     for (const auto& [form, lines] : LayoutIndex::get().by_form) {
         std::string title = form_title(form);
@@ -60,9 +72,10 @@ TEST(LayoutReading, EveryFormStartsWithItsTitle) {
 }
 
 TEST(LayoutReading, NoTextRunsIntoTheNext) {
-    // A column letter such as "(e)" right after a word ("Cost or(f)"), and a
-    // question run into its answer ("business?Yes"). "(s)" is a plural ending.
-    const std::regex run_together(R"([A-Za-z.,:;]\([a-rt-z]\)|\?[A-Za-z])");
+    ASSERT_TRUE(runs_together("(d) Sales  (e) Cost or(f) LOSS"));
+    ASSERT_TRUE(runs_together("(d) Taxable inc.(e) Income from"));
+    ASSERT_TRUE(runs_together("used for business?Yes"));
+    ASSERT_FALSE(runs_together("Name(s) as shown, section 168(f)(1), columns (b)(i) and (c)"));
     for (const auto& [form, lines] : LayoutIndex::get().by_form) {
         for (const Row& row : rows_of(lines)) {
             for (size_t i = 0; i < row.lines.size(); ++i) {
@@ -71,7 +84,7 @@ TEST(LayoutReading, NoTextRunsIntoTheNext) {
                 std::string label = shown_label(l);
                 SCOPED_TRACE("form " + std::to_string(form) + " line " + std::to_string(l->line) +
                              " \"" + label + "\"");
-                EXPECT_FALSE(std::regex_search(label, run_together));
+                EXPECT_FALSE(runs_together(label));
                 // "A|" is the printed row mark of Schedule E's Part II and III blocks.
                 bool captioned = !blank(label) && label != "A|";
                 if (l->value_width > 0) {
