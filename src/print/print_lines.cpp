@@ -47,7 +47,7 @@ std::string format_field(const char* text, int width, char letter) {
     switch (upper(letter)) {
     case 'N':
     case 'P':
-        if (!t.empty() && ((t[0] >= '0' && t[0] <= '9') || t[0] == '-')) return field_amount(t, width);
+        if (is_amount_text(t)) return field_amount(t, width);
         [[fallthrough]];
     case 'R': return field_right(t, width - 1) + " ";
     case 'Y':

@@ -200,6 +200,9 @@ TEST_F(PrintLines, FieldFormats) {
         {"abc", 6, 'R', "  abc "},           {"x", 3, 'y', "X  "},           {"on", 3, 'B', "X  "},
         {"123456789", 11, 'S', "123-45-6789"}, {"123456789", 10, 'E', "12-3456789"}, {"ABC", 6, 'W', "A B C "},
         {"text", 6, 't', "text  "},          {nullptr, 5, 'N', "     "},
+        // Amounts too wide for their field, as on the screen: never another number.
+        {"123456789012", 14, 'N', "**************"}, {"3.33333333333333", 10, 'p', "3.3333333 "},
+        {".333333333333333", 8, 'n', ".333333 "},
     };
     for (const Case& c : cases) EXPECT_EQ(format_field(c.text, c.width, c.letter), c.shown) << c.letter << c.width;
 }
