@@ -68,4 +68,15 @@ inline constexpr double dependant_floor = 500;
 inline constexpr double dependant_box_amount_unmarried = 750;  // single, head of household
 inline constexpr double dependant_box_amount_married = 600;    // joint, separate
 
+// ---- Schedule SE ----
+// Rates are kept in parts per thousand (75 for 7.5%), so that a whole-dollar
+// amount times the rate is exact before the one division by 1000 and halves
+// round as they should.
+// Schedule SE: the optional methods' maximum, the least earnings that owe the
+// tax, the largest base of wages and self-employment earnings together, the rate.
+inline constexpr double optional_method_maximum = 1600;
+inline constexpr double self_employment_minimum = 400;
+inline constexpr double social_security_base = 43800;
+inline constexpr double self_employment_rate_per_mille = 123;
+
 }  // namespace tax_year_1987
