@@ -68,10 +68,16 @@ inline constexpr double dependant_floor = 500;
 inline constexpr double dependant_box_amount_unmarried = 750;  // single, head of household
 inline constexpr double dependant_box_amount_married = 600;    // joint, separate
 
-// ---- Schedule SE ----
+// ---- Schedules A and SE ----
 // Rates are kept in parts per thousand (75 for 7.5%), so that a whole-dollar
 // amount times the rate is exact before the one division by 1000 and halves
 // round as they should.
+// Schedule A: medical expenses above 7.5% of adjusted gross income, 65% of
+// personal interest, miscellaneous deductions above 2% of adjusted gross income.
+inline constexpr double medical_floor_per_mille = 75;
+inline constexpr double personal_interest_per_mille = 650;
+inline constexpr double miscellaneous_floor_per_mille = 20;
+
 // Schedule SE: the optional methods' maximum, the least earnings that owe the
 // tax, the largest base of wages and self-employment earnings together, the rate.
 inline constexpr double optional_method_maximum = 1600;
