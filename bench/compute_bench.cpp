@@ -4,12 +4,21 @@
 // detail columns. Each iteration retrieves the return from its client data file
 // (not timed) and computes it, so every run starts from the same store.
 //
+// Two more returns compare the schedules with Form 1040 alone at the same size:
+// AllSchedules fills every schedule of Form 1040 (Schedules A, B, D and F once, 20
+// copies of Schedule C, 30 of Schedule E, 2 of Schedule SE) with `rows` rows in
+// each detail schedule; Form1040Only has the same Form 1040 and, to be as large,
+// the same number of further cells on forms that hold only typed values (Schedule
+// R, Forms 1116, 3468, ...), so that only Form 1040 is computed over a store of
+// the same length.
+//
 // Run with `make bench`. The cells counter is the size of the return; per_cell is
 // the time per return divided by it, which stays about the same from size to size
 // when the cost grows linearly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -88,6 +97,159 @@ int write_return(const std::string& path, int target) {
     std::fclose(f);
     return static_cast<int>(cells.size());
 }
+
+// Writes the cells, sorted by key, as a client data file; returns their number (0
+// when the file could not be written).
+int write_cells(const std::string& path, std::vector<Key>& cells) {
+    std::sort(cells.begin(), cells.end(), [](const Key& a, const Key& b) {
+        if (a.form != b.form) return a.form < b.form;
+        if (a.multiple != b.multiple) return a.multiple < b.multiple;
+        if (a.line != b.line) return a.line < b.line;
+        return a.subline < b.subline;
+    });
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return 0;
+    for (const Key& c : cells)
+        std::fprintf(f, "%2i%2i%3i%3i%s\r\n", c.form, c.multiple, c.line, c.subline, c.text.c_str());
+    std::fclose(f);
+    return static_cast<int>(cells.size());
+}
+
+// Typed lines of one copy of a form, each with an amount.
+void add_lines(std::vector<Key>& cells, int form, int multiple, std::initializer_list<int> lines) {
+    for (int line : lines) cells.push_back({form, multiple, line, 1, amount(form * 7 + multiple * 13 + line)});
+}
+
+// `rows` rows of a detail schedule: a description column and amount columns.
+void add_detail(std::vector<Key>& cells, int form, int multiple, int description, std::initializer_list<int> amounts,
+                int rows) {
+    for (int r = 1; r <= rows; ++r) {
+        cells.push_back({form, multiple, description, r, "Item " + std::to_string(r)});
+        for (int column : amounts) cells.push_back({form, multiple, column, r, amount(column + r * 3 + multiple)});
+    }
+}
+
+// Form 1040 of a married couple with `rows` wage and other-income rows.
+void add_joint_1040(std::vector<Key>& cells, int rows) {
+    for (int line : {20, 31, 32}) cells.push_back({1, 1, line, 1, "X"});
+    add_lines(cells, 1, 1, {90, 91, 96, 106, 107, 171, 172});
+    for (int r = 1; r <= rows; ++r) {
+        cells.push_back({1, 1, 301, r, "Employer " + std::to_string(r)});
+        cells.push_back({1, 1, 302, r, r % 2 ? "t" : "s"});
+        cells.push_back({1, 1, 303, r, amount(r * 3)});
+        cells.push_back({1, 1, 304, r, amount(r * 5)});
+        cells.push_back({1, 1, 306, r, "Other " + std::to_string(r)});
+        cells.push_back({1, 1, 307, r, amount(r * 11)});
+    }
+}
+
+// Every schedule of Form 1040 filled, with `rows` rows in each detail schedule.
+std::vector<Key> all_schedules_return(int rows) {
+    std::vector<Key> cells;
+    add_joint_1040(cells, rows);
+    // Schedule A: typed lines and its ten detail schedules.
+    add_lines(cells, 2, 1, {3, 4, 12, 13, 23, 27, 28});
+    for (int d = 100; d <= 118; d += 2) add_detail(cells, 2, 1, d, {d + 1}, rows);
+    // Schedule B: interest and dividends.
+    add_detail(cells, 3, 1, 100, {101}, rows);
+    add_detail(cells, 3, 1, 102, {103}, rows);
+    add_detail(cells, 3, 1, 104, {105, 106, 107}, rows);
+    // Schedule C: 20 businesses, every other one the spouse's.
+    for (int m = 1; m <= 20; ++m) {
+        add_lines(cells, 4, m, {41, 42, 49, 50, 51, 52, 53, 54, 56, 58, 59, 60, 61, 64, 66, 67, 68, 70, 71, 72, 73,
+                                75, 76, 78, 80, 82, 84, 86, 88, 98, 102, 103, 104, 105, 108});
+        if (m % 2 == 0) cells.push_back({4, m, 110, 1, "S"});
+        add_detail(cells, 4, m, 200, {201}, rows);
+        add_detail(cells, 4, m, 202, {203}, rows);
+        add_detail(cells, 4, m, 204, {205}, rows);
+    }
+    // Schedule D: the four transaction schedules and further gains and losses.
+    add_lines(cells, 5, 1, {26, 27, 28, 30, 52, 53, 54, 58, 104, 105});
+    for (int first : {200, 210, 220, 230}) add_detail(cells, 5, 1, first, {first + 3, first + 4}, rows);
+    // Schedule E: 30 copies of three properties; partnerships and estates on copy 1.
+    for (int m = 1; m <= 30; ++m) {
+        add_lines(cells, 6, m, {26, 27, 28, 30, 31, 35, 36, 37, 38, 39, 41, 44, 47, 50, 56, 57, 60, 63, 66, 72,
+                                75, 78, 79, 80, 100, 101, 102, 116, 117, 119});
+        add_detail(cells, 6, m, 290, {291, 292, 293}, rows);
+    }
+    add_lines(cells, 6, 1, {137, 196, 197, 200, 201});
+    add_detail(cells, 6, 1, 300, {310, 311, 312, 313, 314}, rows);
+    add_detail(cells, 6, 1, 320, {330, 331, 332, 333}, rows);
+    // Schedule F, cash method.
+    cells.push_back({7, 1, 6, 1, "X"});
+    add_lines(cells, 7, 1, {24, 25, 27, 28, 29, 31, 32, 33, 34, 42, 43, 44, 45, 47, 49, 50, 51, 52, 53, 54, 55,
+                            56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 70});
+    add_detail(cells, 7, 1, 200, {201}, rows);
+    add_detail(cells, 7, 1, 202, {203}, rows);
+    // Schedule SE for each spouse.
+    add_lines(cells, 9, 1, {13, 43, 55});
+    add_lines(cells, 9, 2, {13, 56});
+    cells.push_back({9, 2, 57, 1, "S"});
+    return cells;
+}
+
+// The same Form 1040 and, up to `size` cells, typed lines of forms that the entire
+// return does not compute.
+std::vector<Key> form_1040_only_return(int rows, size_t size) {
+    std::vector<Key> cells;
+    add_joint_1040(cells, rows);
+    const int typed_only_forms[] = {8, 10, 15, 18, 25, 26, 27, 32, 33, 34, 39};
+    for (int line = 1; cells.size() < size && line <= 99; ++line)
+        for (int m = 1; cells.size() < size && m <= 99; ++m)
+            for (int form : typed_only_forms)
+                if (cells.size() < size) cells.push_back({form, m, line, 1, amount(form + m + line)});
+    return cells;
+}
+
+// Retrieves the return (not timed) and computes the entire return, again and again.
+void compute_return(benchmark::State& state, const std::string& path, int cells) {
+    if (cells == 0) {
+        state.SkipWithError("the return could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (read_client_file(path) != 1) {
+            state.SkipWithError("the return could not be read");
+            break;
+        }
+        state.ResumeTiming();
+        compute_command(1);
+        benchmark::DoNotOptimize(store.cell_head);
+    }
+    state.counters["cells"] = cells;
+    state.counters["per_cell"] =
+        benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(cells);
+    cell_free_all();
+    std::remove(path.c_str());
+}
+
+void AllSchedules(benchmark::State& state) {
+    if (start_program() != 0) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    std::vector<Key> cells = all_schedules_return(static_cast<int>(state.range(0)));
+    std::string path = test_dir() + "/bench_all_schedules";
+    compute_return(state, path, write_cells(path, cells));
+}
+
+void Form1040Only(benchmark::State& state) {
+    if (start_program() != 0) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    int rows = static_cast<int>(state.range(0));
+    std::vector<Key> cells = form_1040_only_return(rows, all_schedules_return(rows).size());
+    std::string path = test_dir() + "/bench_1040_only";
+    compute_return(state, path, write_cells(path, cells));
+}
+
+// Detail rows per schedule: 1, 25 and 99 give returns of about 2 600, 10 300 and
+// 33 800 cells.
+BENCHMARK(AllSchedules)->Arg(1)->Arg(25)->Arg(99)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(Form1040Only)->Arg(1)->Arg(25)->Arg(99)->Unit(benchmark::kMicrosecond)->Complexity();
 
 void EntireReturn(benchmark::State& state) {
     if (start_program() != 0) {

@@ -1,14 +1,17 @@
-// The computations of the schedules of Form 1040: one function per schedule, each
-// in its own source file. Schedule D has two halves that the entire return runs
-// at different points; its form computation runs both.
+// The computations of the schedules of Form 1040, each in its own source file, as
+// the parts the computation table lists. Schedules C, E and SE have a part for
+// each copy and a part on copy 1 with the totals over the copies; Schedule D has
+// two halves that the entire return runs at different points.
 #pragma once
 
 void compute_schedule_a();
 void compute_schedule_b();
-void compute_schedule_c();
+void schedule_c_copy();
+void schedule_c_totals();
 void schedule_d_first_half();
 void schedule_d_second_half();
-void compute_schedule_d();
-void compute_schedule_e();
+void schedule_e_copy();
+void schedule_e_totals();
 void compute_schedule_f();
-void compute_schedule_se();
+void schedule_se_copy();
+void schedule_se_totals();

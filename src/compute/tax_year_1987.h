@@ -68,4 +68,38 @@ inline constexpr double dependant_floor = 500;
 inline constexpr double dependant_box_amount_unmarried = 750;  // single, head of household
 inline constexpr double dependant_box_amount_married = 600;    // joint, separate
 
+// ---- Schedules A, D and SE ----
+// Rates are kept in parts per thousand (75 for 7.5%), so that a whole-dollar
+// amount times the rate is exact before the one division by 1000 and halves
+// round as they should.
+// Schedule A: medical expenses above 7.5% of adjusted gross income, 65% of
+// personal interest, miscellaneous deductions above 2% of adjusted gross income.
+inline constexpr double medical_floor_per_mille = 75;
+inline constexpr double personal_interest_per_mille = 650;
+inline constexpr double miscellaneous_floor_per_mille = 20;
+
+// Schedule D: the largest net capital loss allowed against other income, and the
+// maximum rate on net capital gain with, per filing status, the taxable income
+// above which it applies and the top of the 15% bracket.
+inline constexpr double capital_loss_limit = 3000;
+inline constexpr double capital_loss_limit_separate = 1500;  // married filing separately
+inline constexpr double capital_gain_rate_per_mille = 280;
+struct MaximumRateFigures {
+    double applies_above;  // taxable income
+    double bracket_top;    // top of the 15% bracket
+};
+inline constexpr MaximumRateFigures maximum_rate_figures[status_count] = {
+    {27000, 16800},  // single
+    {45000, 28000},  // married filing jointly
+    {22500, 14000},  // married filing separately
+    {38000, 23000},  // head of household
+};
+
+// Schedule SE: the optional methods' maximum, the least earnings that owe the
+// tax, the largest base of wages and self-employment earnings together, the rate.
+inline constexpr double optional_method_maximum = 1600;
+inline constexpr double self_employment_minimum = 400;
+inline constexpr double social_security_base = 43800;
+inline constexpr double self_employment_rate_per_mille = 123;
+
 }  // namespace tax_year_1987

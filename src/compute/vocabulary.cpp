@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "compute/computations.h"
 #include "compute/explain.h"
 #include "compute/tax_year_1987.h"
 #include "compute/value_access.h"
@@ -124,6 +125,12 @@ Amount figure(double value, const char* what) {
     return r;
 }
 
+Amount at_rate(const Amount& amount, double per_mille, const char* what) {
+    Amount r(amount.value * per_mille / 1000);
+    if (explaining()) r.why = explain_operation(amount, "x", figure(per_mille / 10, (std::string(what) + " %").c_str()), 2);
+    return r;
+}
+
 int filing_status() { return calc.filing_status; }
 
 void tax_on_amount() {
@@ -212,6 +219,30 @@ Amount read(const Line& line, int copy) {
     return Amount(v, explain_line(line, v, here ? 0 : copy));
 }
 
+std::string read_text(const Line& line) {
+    return read_text(line, of_this_form(line) ? pos.cur_multiple : 1);
+}
+
+std::string read_text(const Line& line, int copy) {
+    OtherCopy other(line.form, copy);
+    seek_line(line.number);
+    return cell_at_current_key(store.cell_cursor) ? store.cell_cursor->text : std::string();
+}
+
+int next_copy(int copy) {
+    int limit = computation_of(form_of(pos.cur_form)).copy_limit;
+    if (copy < 0 || (limit > 0 && copy >= limit)) return 0;
+    int saved_multiple = pos.cur_multiple;
+    pos.cur_multiple = copy + 1;
+    seek_line(0);
+    // A search that runs off the end of the list stops on the last cell.
+    const Cell* c = store.cell_cursor;
+    bool found = c && compare_key(c, current_key()) >= 0 && c->form == pos.cur_form;
+    pos.cur_multiple = saved_multiple;
+    if (!found) return 0;
+    return limit > 0 && c->multiple > limit ? 0 : c->multiple;
+}
+
 bool marked(const Line& box) { return line_exists(seek_line(box.number), box.number) != 0; }
 
 Amount count_marked(std::initializer_list<Line> boxes) {
@@ -268,6 +299,7 @@ Amount total(const Line& column) {
 }
 
 Amount total_by_code(const Line& code_column, const Line& amount_column, char letter) {
+    OtherCopy other(code_column.form, of_this_form(code_column) ? pos.cur_multiple : 1);
     Amount r(total_items_by_code(seek_line(code_column.number), code_column.number,
                                  amount_column.number - code_column.number, letter));
     if (explaining())
@@ -279,13 +311,27 @@ Amount total_by_code(const Line& code_column, const Line& amount_column, char le
 ColumnTotals cross_total(const Line& first, int count) {
     cross_total_table(seek_line(first.number), first.number, count);
     ColumnTotals t;
-    for (int k = 0; k < count && k < max_table_columns; ++k) t.column[k] = calc.column_totals[k];
+    for (int k = 0; k < count && k < max_table_columns; ++k) {
+        t.column[k] = calc.column_totals[k];
+        if (explaining())
+            t.column[k].why = explain_term(
+                (k == count - 1 ? std::string("total of every column") : "total of column " + std::to_string(k + 1)) +
+                " of the table from line " + first.label);
+    }
     return t;
 }
 
 GainLoss gain_loss(const Line& first) {
     gain_loss_table(seek_line(first.number), first.number);
-    return {calc.column_totals[0], calc.column_totals[1], calc.column_totals[2], calc.column_totals[3]};
+    GainLoss r{calc.column_totals[0], calc.column_totals[1], calc.column_totals[2], calc.column_totals[3]};
+    if (explaining()) {
+        std::string of = std::string(" of the items of line ") + first.label;
+        r.sales.why = explain_term("total of the sales prices" + of);
+        r.costs.why = explain_term("total of the costs" + of);
+        r.losses.why = explain_term("total of the losses (cost above sales price)" + of);
+        r.gains.why = explain_term("total of the gains (sales price above cost)" + of);
+    }
+    return r;
 }
 
 void clear(const Line& line) {

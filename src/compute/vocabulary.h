@@ -33,7 +33,7 @@
 //   assigning to another form's line (`form_1040::line_13 = total;`) writes an
 //   amount there, copy 1.
 // * Boxes and texts: marked(line), count_marked(line, ...), mark(line, on),
-//   write_text(line, "None"), remove(line).
+//   write_text(line, "None"), remove(line); read_text(line) for a code or a name.
 // * Detail schedules: total(column) totals a column (its total row is written),
 //   total_by_code(code column, amount column, 'T'), cross_total(first, count),
 //   gain_loss(first); clear(line) removes every row of a line.
@@ -45,7 +45,8 @@
 //   for the return's filing_status().
 // * Copies: a form that runs over its copies says so in the computation table
 //   (copy limit); its parts are written for one copy and copy_number() tells
-//   which. A total over the copies goes in a part of its own.
+//   which. A total over the copies goes in a part of its own, reading the copies
+//   that exist (next_copy) with read(line, copy).
 //
 // What the explanation records (nothing while it is off, which is the normal
 // computation): for every computed line, the operation with each operand's paper
@@ -58,6 +59,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "compute/compute_state.h"
 #include "forms/lines/line_table.h"
@@ -115,6 +117,10 @@ Amount smaller(const Amount& a, const Amount& b);
 Amount ratio(const Amount& a, int places);
 // A figure of the year or of a table, named in the explanation.
 Amount figure(double value, const char* what);
+// The amount at a rate given in parts per thousand (75 for 7.5%), worked exactly
+// for whole dollars so that halves round as the paper rounds them; the
+// explanation names the rate in percent.
+Amount at_rate(const Amount& amount, double per_mille, const char* what);
 
 // The filing status code of the return: 0 single, 1 married filing jointly (also
 // no status marked), 2 married filing separately, 3 head of household.
@@ -162,6 +168,15 @@ void section(const Line& first, const Line& last);
 Amount read(const Line& line);
 Amount read(const Line& line, int copy);
 
+// The text of the line's cell ("" when it has none): this form and copy, or
+// another form's copy 1, or the given copy.
+std::string read_text(const Line& line);
+std::string read_text(const Line& line, int copy);
+// The first copy after `copy` of the form being computed that has a cell, within
+// the copies its computation runs over (the computation table's limit); 0 when
+// there is none. for (int c = next_copy(0); c; c = next_copy(c)) visits them all.
+int next_copy(int copy);
+
 // Boxes and texts.
 bool marked(const Line& box);
 Amount count_marked(std::initializer_list<Line> boxes);
@@ -169,7 +184,8 @@ void mark(const Line& box, bool on);
 void write_text(const Line& line, const char* text);
 void remove(const Line& line);
 
-// Detail schedules of this form and copy.
+// Detail schedules of this form and copy (total_by_code also another form's,
+// on its copy 1).
 Amount total(const Line& column);
 Amount total_by_code(const Line& code_column, const Line& amount_column, char letter);
 inline constexpr int max_table_columns = column_total_count;

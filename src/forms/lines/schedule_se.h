@@ -1,28 +1,29 @@
 // Schedule SE (1987): the lines its computation, the other forms, the print
-// program and the detail schedules address. Rows without a paper label get
-// one (and a name: LINE) when the form's computation is written.
+// program and the detail schedules address. Lines 55 to 59 are the worksheet's
+// own: further nonfarm profit of each spouse, whose schedule the copy is, and
+// the box that keeps lines 2 and 11a as typed.
 #pragma once
 
 #include "forms/lines/line_table.h"
 
 #define LEDGRA_LINES_SCHEDULE_SE(LINE, ROW) \
-    ROW(13, typed())                   \
-    ROW(16, typed())                   \
-    ROW(26, typed())                   \
-    ROW(27, computed())                \
-    ROW(30, typed())                   \
-    ROW(32, computed())                \
-    ROW(33, computed())                \
-    ROW(35, computed())                \
-    ROW(41, typed())                   \
-    ROW(43, typed())                   \
-    ROW(44, computed().formats("np"))  \
-    ROW(45, computed().formats("np"))  \
-    ROW(49, typed())                   \
-    ROW(50, computed().formats("np"))  \
-    ROW(51, computed())                \
-    ROW(54, computed())                \
-    ROW(55, typed())                   \
-    ROW(56, typed())                   \
-    ROW(57, text())                    \
-    ROW(59, box())
+    LINE(line_1, "1", 13, typed())                                                 \
+    LINE(line_2, "2", 16, computed().formats("n"))                                                 \
+    LINE(line_4, "4", 26, typed())                                                 \
+    LINE(line_5, "5", 27, computed())                                              \
+    LINE(line_6, "6", 30, typed())                                                 \
+    LINE(line_7, "7", 32, computed())                                              \
+    LINE(line_8, "8", 33, computed())                                              \
+    LINE(line_9, "9", 35, computed())                                              \
+    LINE(line_11a, "11a", 41, computed().formats("n"))                                             \
+    LINE(line_11b, "11b", 43, typed())                                             \
+    LINE(line_11c, "11c", 44, computed().formats("np"))                            \
+    LINE(line_12, "12", 45, computed().formats("np"))                              \
+    LINE(line_13a, "13a", 49, typed())                                             \
+    LINE(line_13b, "13b", 50, computed().formats("np"))                            \
+    LINE(line_14, "14", 51, computed())                                            \
+    LINE(line_16, "16", 54, computed())                                            \
+    LINE(taxpayer_further_profit, "taxpayer further nonfarm profit", 55, typed())  \
+    LINE(spouse_further_profit, "spouse further nonfarm profit", 56, typed())      \
+    LINE(whose_schedule, "whose schedule", 57, text())                             \
+    LINE(typed_by_hand, "lines 2 and 11a typed box", 59, box())
