@@ -251,7 +251,7 @@ int load_client_file(const std::string& name, ClientParse& parsed) {
     if (read_file_bytes(name, bytes) != 0) return 0;
     show_busy();
     show_progress("reading client data from ", name);
-    parsed = parse_client_text(bytes);
+    parsed = parse_client_text(std::move(bytes));
     clear_busy();
     return 1;
 }

@@ -43,7 +43,7 @@ bool parse_line(std::string_view line, ClientLine& c) {
         return false;
     std::string_view text = line.substr(10);
     if (has_control_byte(text)) return false;
-    c.text.assign(text);
+    c.text = text;
     return true;
 }
 
@@ -60,9 +60,13 @@ bool same_key(const ClientLine& a, const ClientLine& b) {
 
 }  // namespace
 
-ClientParse parse_client_text(std::string_view bytes) {
+ClientParse parse_client_text(std::string text) {
     ClientParse out;
+    out.source = std::make_unique<std::string>(std::move(text));
+    std::string_view bytes = *out.source;
+    out.cells.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::vector<int> line_numbers;
+    line_numbers.reserve(out.cells.capacity());
     size_t start = 0;
     int number = 0;
     ClientLine parsed;
@@ -97,7 +101,7 @@ ClientParse parse_client_text(std::string_view bytes) {
                 out.bad_lines.push_back(line_numbers[i]);
                 continue;
             }
-            cells.push_back(std::move(out.cells[i]));
+            cells.push_back(out.cells[i]);
         }
         out.cells = std::move(cells);
         std::sort(out.bad_lines.begin(), out.bad_lines.end());
@@ -148,7 +152,7 @@ int install_client_cells(const std::vector<ClientLine>& cells) {
         c->multiple = l.multiple;
         c->line = l.line;
         c->subline = l.subline;
-        c->text = l.text;
+        c->text.assign(l.text);
         c->prev = tail;
         if (tail) tail->next = c;
         else head = c;

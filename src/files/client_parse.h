@@ -1,6 +1,7 @@
 // The client data file's lines as cells, without the screen: the reading that
 // File, Retrieve and the command-line modes share.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@ struct ClientLine {
     int multiple = 0;
     int line = 0;
     int subline = 0;
-    std::string text;
+    std::string_view text;  // into the parse's own copy of the file, or the caller's text
 };
 
 struct ClientParse {
@@ -20,11 +21,13 @@ struct ClientParse {
     // program writes, and a line whose key a later line of the file gives again
     // (the later one wins, as if the preparer had typed the line twice).
     std::vector<int> bad_lines;
+    // The file's bytes, which the cells' texts point into.
+    std::unique_ptr<std::string> source;
 };
 
 // Parses the bytes of a client file (CR LF or bare LF line ends, the last line
 // with or without one).
-ClientParse parse_client_text(std::string_view bytes);
+ClientParse parse_client_text(std::string bytes);
 
 // Reads a whole file into `bytes`. Returns 0 when read, 1 when it cannot be
 // opened or is a directory, 2 when a read failed.

@@ -97,7 +97,7 @@ int load_return(const std::string& path, std::vector<int>& bad_lines) {
                              : "the file could not be read");
         return 1;
     }
-    ClientParse parsed = parse_client_text(bytes);
+    ClientParse parsed = parse_client_text(std::move(bytes));
     bad_lines = parsed.bad_lines;
     if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
         std::fprintf(stderr, "ledgra: %s: no client data in the file (no valid line)\n", path.c_str());
