@@ -45,8 +45,8 @@ void schedule_c_copy() {
               line_10 + line_26a + line_11 + line_12 + line_13 + line_14 + line_26d + line_15 + line_27 + line_16 +
               line_17a + line_28c + line_17b + line_18 + line_19 + line_20 + line_21 + line_22 + line_29;
     line_31 = line_5 - line_30;
-    line_31_adjustment_1 = line_31_adjustment_1;  // written back as read: a typed fraction is cut
-    line_31_adjustment_2 = line_31_adjustment_2;
+    line_31_adjustment_1 = Amount(line_31_adjustment_1);  // written back as read: a typed fraction is cut
+    line_31_adjustment_2 = Amount(line_31_adjustment_2);
     line_31_carried = line_31 + line_31_adjustment_1 + line_31_adjustment_2;
 }
 

@@ -35,8 +35,8 @@ void schedule_se_copy() {
                              : schedule_c::taxpayer_net_profit + taxpayer_further_profit;
         line_11a = total_by_code(form_1040::line_7_code, form_1040::line_7_wages, code);
     } else {
-        line_2 = line_2;  // as typed (a typed fraction is cut)
-        line_11a = line_11a;
+        line_2 = Amount(line_2);  // as typed (a typed fraction is cut)
+        line_11a = Amount(line_11a);
     }
 
     // Part II, optional methods.
@@ -47,9 +47,9 @@ void schedule_se_copy() {
     line_8 = line_6 != 0 ? line_6 : line_2;
     line_9 = line_7 + line_8;
     if (line_9 < figure(ty::self_employment_minimum, "least earnings taxed")) {
-        line_11c = line_11c;  // as read: no tax to work out
-        line_12 = line_12;
-        line_13b = line_13b;
+        line_11c = Amount(line_11c);  // as read: no tax to work out
+        line_12 = Amount(line_12);
+        line_13b = Amount(line_13b);
         remove(line_14);
         write_text(line_16, "None");
         return;

@@ -1,5 +1,9 @@
 #include "platform/keys.h"
 
+#include <string>
+
+#include "platform/cp437.h"
+
 #include <string_view>
 
 uint8_t letter_scan_code(char c) {
@@ -137,7 +141,9 @@ BiosKey decode_key_sequence(const char* seq, bool* known_out) {
         for (size_t i = 1; i + 1 < s.size(); ++i) {
             char c = s[i];
             if (c >= '0' && c <= '9') {
-                value = (value < 0 ? 0 : value) * 10 + (c - '0');
+                // No key has a number past 9999; a longer one is held there so
+                // that it cannot overflow.
+                if (value <= 9999) value = (value < 0 ? 0 : value) * 10 + (c - '0');
                 if (value > 9999) well_formed = false;
             } else if (c == ';' && count < 3) {
                 params[count++] = value < 0 ? 0 : value;
@@ -195,4 +201,58 @@ BiosKey decode_key_name(const char* name) {
         return modified_key(e.key, modifier_bits(d - '0'));
     }
     return {0, 0};
+}
+
+BiosKey decode_after_escape(const TermSource& source) {
+    TermInput next = source.next(source.ctx);
+    if (next.kind != TermInput::character || (next.value != '[' && next.value != 'O')) {
+        if (next.kind == TermInput::character && next.value < 128 && alt_scan_code(static_cast<char>(next.value)))
+            return key_scan(alt_scan_code(static_cast<char>(next.value)));
+        if (next.kind != TermInput::nothing) source.put_back(source.ctx, next);
+        return key_esc;
+    }
+    std::string seq(1, static_cast<char>(next.value));
+    for (;;) {
+        TermInput in = source.next(source.ctx);
+        if (in.kind != TermInput::character) {
+            // Esc and "[" or "O" typed by hand: "O" is Alt-O, "[" a character.
+            if (seq.size() == 1) {
+                if (seq[0] == 'O') {
+                    if (in.kind != TermInput::nothing) source.put_back(source.ctx, in);
+                    return key_scan(alt_scan_code('O'));
+                }
+                // One input goes back: the "[", which is what was typed first.
+                source.put_back(source.ctx, {TermInput::character, '['});
+                return key_esc;
+            }
+            if (in.kind != TermInput::nothing) source.put_back(source.ctx, in);
+            return {0, 0};
+        }
+        uint32_t c = in.value;
+        if (c >= 128) {
+            source.put_back(source.ctx, in);
+            return {0, 0};
+        }
+        seq.push_back(static_cast<char>(c));
+        // A CSI sequence runs on through its parameter and intermediate characters
+        // (0x20 to 0x3F) to a final one, but rxvt's "$" after a number ends it, and
+        // the Linux console sends a second "["; an SS3 sequence has at most a
+        // number or two before its letter.
+        bool more;
+        if (seq[0] == 'O') more = (c >= '0' && c <= '9') || c == ';';
+        else if (c == '$') more = seq.find_first_not_of("[0123456789;$") != std::string::npos;
+        else more = (c >= 0x20 && c <= 0x3F) || seq == "[[";
+        if (!more || seq.size() >= 32) return decode_key_sequence(seq.c_str());
+    }
+}
+
+int key_of_character(uint32_t wc, BiosKey& key) {
+    if (wc == 10 || wc == 13) key = key_enter;
+    else if (wc == 127 || wc == 8) key = key_backspace;
+    else if (wc == 9) key = key_tab;
+    else if (wc < 128) key = {static_cast<uint8_t>(wc), 0};
+    else if (int pc = unicode_to_cp437(static_cast<char32_t>(wc)); pc >= 0)
+        key = {static_cast<uint8_t>(pc), 0};
+    else return 0;
+    return 1;
 }

@@ -71,6 +71,29 @@ BiosKey modified_key(TermKey key, int mods);
 // names a key; an unknown sequence gives {0, 0}, which every reader refuses, so
 // that nothing of it is typed.
 BiosKey decode_key_sequence(const char* seq, bool* known = nullptr);
+// What a terminal reader gives: a character, a key code of the terminal's
+// library (an arrow it decoded itself), or nothing within the wait.
+struct TermInput {
+    enum Kind { nothing, character, key_code } kind = nothing;
+    uint32_t value = 0;
+};
+// Where the decoder after Esc reads from: the next input within a short wait,
+// and one input given back to be read again.
+struct TermSource {
+    TermInput (*next)(void* ctx);
+    void (*put_back)(void* ctx, TermInput input);
+    void* ctx;
+};
+// What follows an Esc: Esc alone (the next input is given back), Alt with a
+// letter, digit, "-" or "=", or a whole CSI or SS3 sequence read to its end and
+// decoded (at most 32 characters); a sequence that names no key gives {0, 0}, so
+// that nothing of it is typed. At most one input is given back.
+BiosKey decode_after_escape(const TermSource& source);
+// The key of a character read from the terminal: Enter, Backspace, Tab, an
+// ASCII character, or the code page 437 character of a Unicode one. Returns 0
+// for a character the PC's character set lacks (it is not delivered).
+int key_of_character(uint32_t wc, BiosKey& key);
+
 // The same for the names that curses gives modified keys it has read itself
 // (kUP5, kLFT3, kHOM6, kDC5, kNXT2, ...); an unknown name gives {0, 0}.
 BiosKey decode_key_name(const char* name);

@@ -155,45 +155,21 @@ void put_back(int rc, wint_t wc) {
 // "[" or "O", parameters and a final character, all sent at once. A sequence is
 // read to its end and decoded; one that names no key is swallowed whole and
 // delivered as a key no reader knows, never typed.
+TermInput term_next(void*) {
+    wint_t c;
+    int r = get_wch(&c);
+    if (r == OK) return {TermInput::character, static_cast<uint32_t>(c)};
+    if (r == KEY_CODE_YES) return {TermInput::key_code, static_cast<uint32_t>(c)};
+    return {};
+}
+
+void term_put_back(void*, TermInput in) {
+    put_back(in.kind == TermInput::key_code ? KEY_CODE_YES : OK, static_cast<wint_t>(in.value));
+}
+
 BiosKey read_after_escape() {
     timeout(25);
-    wint_t next;
-    int rc = get_wch(&next);
-    if (rc != OK || (next != '[' && next != 'O')) {
-        if (rc == OK && next < 128 && alt_scan_code(static_cast<char>(next)))
-            return key_scan(alt_scan_code(static_cast<char>(next)));
-        put_back(rc, next);
-        return key_esc;
-    }
-    std::string seq(1, static_cast<char>(next));
-    for (;;) {
-        wint_t c;
-        int r = get_wch(&c);
-        if (r != OK) {
-            // Esc and "[" or "O" typed by hand: "O" is Alt-O, "[" a character.
-            if (seq.size() == 1) {
-                if (seq[0] == 'O') return key_scan(alt_scan_code('O'));
-                put_back(OK, static_cast<wint_t>('['));
-                return key_esc;
-            }
-            put_back(r, c);
-            return {0, 0};
-        }
-        if (c >= 128) {
-            put_back(r, c);
-            return {0, 0};
-        }
-        seq.push_back(static_cast<char>(c));
-        // A CSI sequence runs on through its parameter and intermediate characters
-        // (0x20 to 0x3F) to a final one, but rxvt's "$" after a number ends it, and
-        // the Linux console sends a second "["; an SS3 sequence has at most a
-        // number or two before its letter.
-        bool more;
-        if (seq[0] == 'O') more = (c >= '0' && c <= '9') || c == ';';
-        else if (c == '$') more = seq.find_first_not_of("[0123456789;$") != std::string::npos;
-        else more = (c >= 0x20 && c <= 0x3F) || seq == "[[";
-        if (!more || seq.size() >= 32) return decode_key_sequence(seq.c_str());
-    }
+    return decode_after_escape(TermSource{term_next, term_put_back, nullptr});
 }
 
 void terminate_now() {
@@ -261,13 +237,7 @@ int t_poll_key(BiosKey& key, int timeout_ms) {
             put_back(r2, next);
             continue;
         }
-        if (wc == 10 || wc == 13) key = key_enter;
-        else if (wc == 127 || wc == 8) key = key_backspace;
-        else if (wc == 9) key = key_tab;
-        else if (wc < 128) key = {static_cast<uint8_t>(wc), 0};
-        else if (int pc = unicode_to_cp437(static_cast<char32_t>(wc)); pc >= 0)
-            key = {static_cast<uint8_t>(pc), 0};
-        else continue;  // characters outside the PC's character set
+        if (!key_of_character(static_cast<uint32_t>(wc), key)) continue;  // outside the PC's character set
         return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/keys.h"
 
 // Keys with Alt, Shift or Ctrl get the scan codes a PC BIOS gives them, so every
@@ -69,6 +71,8 @@ TEST(Keys, EscapeSequencesDecodeToPcKeys) {
         {"[99~", 0, 0, false}, {"[16~", 0, 0, false}, {"[J", 0, 0, false},
         {"[<0;3;4M", 0, 0, false}, {"[27;5;9~", 0, 0, false}, {"[?1$", 0, 0, false},
         {"Oz", 0, 0, false}, {"[2;3;4A", 0, 0, false}, {"[[Z", 0, 0, false}, {"[", 0, 0, false},
+        // a number far past any key's (it once overflowed)
+        {"[276276276276276276276276276~", 0, 0, false}, {"[1;99999999999A", 0, 0, false},
     };
     for (const Case& c : cases) {
         bool known = !c.known;
@@ -76,6 +80,54 @@ TEST(Keys, EscapeSequencesDecodeToPcKeys) {
         EXPECT_EQ(known, c.known) << c.seq;
         EXPECT_EQ(k.ch, c.ch) << c.seq;
         EXPECT_EQ(k.scan, c.scan) << c.seq;
+    }
+}
+
+// What follows an Esc, read from a terminal input by input: Esc alone gives the
+// next input back, Alt with a key, a whole sequence to its end, and a sequence
+// cut short is swallowed with only what came after it given back.
+TEST(Keys, InputAfterEscape) {
+    struct Source {
+        std::vector<TermInput> inputs;
+        size_t at = 0;
+        std::vector<TermInput> given_back;
+    };
+    auto next = [](void* ctx) -> TermInput {
+        auto* s = static_cast<Source*>(ctx);
+        return s->at < s->inputs.size() ? s->inputs[s->at++] : TermInput{};
+    };
+    auto back = [](void* ctx, TermInput in) { static_cast<Source*>(ctx)->given_back.push_back(in); };
+    auto chars = [](const char* text) {
+        std::vector<TermInput> v;
+        for (const char* p = text; *p; ++p) v.push_back({TermInput::character, static_cast<uint8_t>(*p)});
+        return v;
+    };
+    struct Case {
+        std::vector<TermInput> inputs;
+        int ch, scan;
+        size_t read;
+        std::vector<uint32_t> given_back;
+    };
+    const Case cases[] = {
+        {{}, 27, 1, 0, {}},                                  // Esc alone
+        {chars("x"), 0, alt_scan_code('x'), 1, {}},          // Alt-X
+        {chars("!"), 27, 1, 1, {'!'}},                       // Esc, then a key without Alt
+        {chars("[A"), 0, 72, 2, {}},                         // Up
+        {chars("[17~x"), 0, 64, 4, {}},                      // F6, the x left to read
+        {chars("O"), 0, alt_scan_code('O'), 1, {}},          // Alt-O
+        {chars("["), 27, 1, 1, {'['}},                       // Esc and "[" typed by hand
+        {chars("[99~"), 0, 0, 4, {}},                        // unknown: swallowed
+        {{{TermInput::character, '['}, {TermInput::character, '1'}, {TermInput::character, 0xFC}},
+         0, 0, 3, {0xFC}},                                   // cut by a character past ASCII
+    };
+    for (const Case& c : cases) {
+        Source s{c.inputs, 0, {}};
+        BiosKey k = decode_after_escape(TermSource{next, back, &s});
+        EXPECT_EQ(k.ch, c.ch) << c.inputs.size();
+        EXPECT_EQ(k.scan, c.scan) << c.inputs.size();
+        EXPECT_EQ(s.at, c.read);
+        ASSERT_EQ(s.given_back.size(), c.given_back.size());
+        for (size_t i = 0; i < c.given_back.size(); ++i) EXPECT_EQ(s.given_back[i].value, c.given_back[i]);
     }
 }
 
