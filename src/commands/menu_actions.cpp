@@ -167,7 +167,7 @@ Effect act_schedules_form() {
 Effect act_schedules_current() {
     Effect e;
     if (shell.in_detail_editor) e = repaint_if_asked(print_schedule_current());
-    else report(49, "");
+    else report(49, "Current ");
     stay_on(49);
     return e;
 }

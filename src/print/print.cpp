@@ -12,7 +12,9 @@
 #include "print/controls.h"
 #include "print/form_programs.h"
 #include "print/output.h"
+#include "print/print_lines.h"
 #include "print/print_state.h"
+#include "print/schedule_rows.h"
 #include "print/schedule_pages.h"
 #include "print/tab_listing.h"
 #include "screen/fields.h"
@@ -36,10 +38,11 @@ struct SavedPosition {
     Cell* cursor;
     Cell* anchor;
     DetailGrid grid;
+    DetailEntry entry;
 };
 
 SavedPosition save_position() {
-    return {pos, layout.form_top_layout, layout.cur_layout, store.cell_cursor, store.form_anchor, detail};
+    return {pos, layout.form_top_layout, layout.cur_layout, store.cell_cursor, store.form_anchor, detail, detail_entry};
 }
 
 void restore_position(const SavedPosition& s) {
@@ -49,6 +52,7 @@ void restore_position(const SavedPosition& s) {
     store.cell_cursor = s.cursor;
     store.form_anchor = s.anchor;
     detail = s.grid;
+    detail_entry = s.entry;
 }
 
 void entry_row(int row, const std::string& text) {
@@ -60,7 +64,15 @@ void entry_row(int row, const std::string& text) {
 
 std::string title14() { return field_left(form_title(pos.cur_form), 14); }
 
-// Before a page: "go" (1) or "quit" (0, the page is skipped).
+}  // namespace
+
+void go_to_form_start() {
+    pos.cur_line = 1;
+    pos.cur_subline = 1;
+    find_form_top_layout();
+    find_form_anchor();
+}
+
 int position_prompt(int page) {
     clear_busy();
     if (to_screen()) begin_screen_output();
@@ -79,6 +91,8 @@ int position_prompt(int page) {
         return 1;
     }
 }
+
+namespace {
 
 // After a page: 1 when the preparer asks for it again.
 int end_of_page() {
@@ -102,14 +116,6 @@ int end_of_page() {
     return keys.last_char == 'y' || keys.last_char == 'Y';
 }
 
-// The cell and layout cursors at the start of the current form and multiple.
-void go_to_form_start() {
-    pos.cur_line = 1;
-    pos.cur_subline = 1;
-    find_form_top_layout();
-    find_form_anchor();
-}
-
 void print_page(int page) {
     for (;;) {
         print_state.print_abort = 0;
@@ -117,7 +123,11 @@ void print_page(int page) {
         if (!position_prompt(page)) break;
         go_to_form_start();
         if (overlay()) position_vertically(page);
-        if (PageProgram program = page_program(pos.cur_form, page)) program();
+        if (PageProgram program = page_program(pos.cur_form, page)) {
+            line_buffer.clear();
+            reset_print_schedule();
+            program();
+        }
         if (!end_of_page()) break;
     }
     print_state.page = 0;

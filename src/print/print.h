@@ -24,6 +24,13 @@ Effect print_align();
 // The tab listing (Tab, Print).
 Effect print_tab_listing();
 
+// Before a page (or a supporting schedule) of the current form and multiple:
+// the positioning question when pausing is on. Returns 1 to print it, 0 when the
+// preparer skips it with Esc.
+int position_prompt(int page);
+// The cell and layout cursors at the start of the current form and multiple.
+void go_to_form_start();
+
 // Form indexes printed by the entire return, in order.
 inline constexpr int return_print_order[] = {1,  2,  3,  4,  5,  6,  7,  9,  11, 12, 13, 14, 16, 17,
                                              19, 20, 21, 22, 23, 24, 28, 29, 30, 31, 32, 33, 34, 35,

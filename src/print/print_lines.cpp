@@ -26,12 +26,23 @@ const Cell* cell_of(int form, int multiple, int line, int subline) {
     return nullptr;
 }
 
-void send_buffer(int carriage_returns, int line_feeds) {
+}  // namespace
+
+void send_print_line(int carriage_returns, int line_feeds) {
     send_line(line_buffer, carriage_returns, line_feeds);
     line_buffer.clear();
 }
 
-}  // namespace
+const Cell* seek_cell(const Cell* near, const CellKey& k) {
+    const Cell* c = near ? near : store.cell_tail;
+    if (!c) return nullptr;
+    if (compare_key(c, k) < 0) {
+        while (c && compare_key(c, k) < 0) c = c->next;
+        return c;
+    }
+    while (c->prev && compare_key(c->prev, k) >= 0) c = c->prev;
+    return c;
+}
 
 void put_in_line(int col, std::string_view text) {
     if (col < 0 || col >= line_buffer_size) return;
@@ -63,8 +74,8 @@ int print_lines(int first, int last, int col) {
     if (print_state.print_abort) return 0;
     // Values are the form's own cells: sub-line 1, wherever the worksheet stood.
     CellKey want{pos.cur_form, pos.cur_multiple, first, 1};
-    const Cell* cursor = store.cell_head;
-    while (cursor && compare_key(cursor, want) < 0) cursor = cursor->next;
+    // The form's anchor is at its first cell while a page prints.
+    const Cell* cursor = seek_cell(store.form_anchor ? store.form_anchor : store.cell_head, want);
     const LayoutLine* l = layout.form_top_layout;
     while (l && l->form == pos.cur_form && l->line < first) l = l->next;
     if (col == 0) {
@@ -86,7 +97,7 @@ int print_lines(int first, int last, int col) {
         put_in_line(col, format_field(value, l->value_width, l->format));
         col += l->value_width;
         if (l->row_end) {
-            send_buffer(l->row_end, l->row_end);
+            send_print_line(l->row_end, l->row_end);
             col = 0;
         }
         if (print_state.print_abort) return 0;

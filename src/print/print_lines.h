@@ -4,11 +4,21 @@
 #include <string>
 #include <string_view>
 
+struct Cell;
+struct CellKey;
+
 // The print line being composed: fields are written into it at given columns
 // and it is sent as one line (at most line_buffer_size characters).
 inline constexpr int line_buffer_size = 254;
 extern std::string line_buffer;
 
+// The first cell at or after `k`, walking from `near` forward or back (null:
+// from the last cell); null when every cell is below `k`. Printing reads the
+// store in order, so each search starts close to its cell.
+const Cell* seek_cell(const Cell* near, const CellKey& k);
+
+// Sends line_buffer with the given counts and empties it.
+void send_print_line(int carriage_returns, int line_feeds);
 // Writes `text` into line_buffer at `col` (blanks fill any gap before it).
 void put_in_line(int col, std::string_view text);
 // A value in `width` columns by its layout format letter (either case): N and P

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The real program in a real terminal prints the current form to a file: both
-# pages of Form 1040 with their prompts and re-print questions, in overlay mode
-# (no form program prints values yet: the vertical tab, then a form feed per page).
+# pages of Form 1040 with their prompts and re-print questions, in overlay mode:
+# the vertical tab, the page's lines with the typed value at its column, and a
+# form feed after each page.
 source "$(dirname "$0")/lib.sh"
 program="$(realpath "$1")"
 out="$E2E_DIR/forms.prn"
 
 start_ledgra "env LEDGRA_PRINTER=$out $program"
+# The first field of Form 1040 (line 3, after a 61-column label).
+send SMITH Enter
 send / P
 wait_for "Return  Form  Schedules"
 send F
@@ -20,18 +23,21 @@ wait_for "Do you wish to re-print this form ? y/n"
 send n
 wait_for "Print the current tax form."
 # The job ended with the command: the file holds every byte.
-expected="$E2E_DIR/expected.prn"
-printf '\r\n\n    \014\r    \014\r' > "$expected"
-if ! cmp -s "$out" "$expected"; then
-    echo "FAIL: printed bytes differ"
-    od -c "$out"
+start=$(head -c 4 "$out" | od -An -c | tr -s ' ')
+end=$(tail -c 2 "$out" | od -An -c | tr -s ' ')
+feeds=$(tr -cd '\014' < "$out" | wc -c)
+line3=$(printf '    %61sSMITH   %11s\r' '' '')
+if [ "$start" != " \r \n \n \r" ] || [ "$end" != " \f \r" ] || [ "$feeds" != 2 ] ||
+   ! grep -qF "$line3" "$out"; then
+    echo "FAIL: printed bytes differ (start '$start', end '$end', $feeds form feeds)"
+    od -c "$out" | head -40
     exit 1
 fi
 # Quit of the Print menu, then Quit of the program.
 send Q
 eventually '! pane | grep -q "Print the current tax form."'
 send / Q
-wait_for "Do not quit - return to edit mode"
+wait_for "Do not quit - the tax file has changes that are not saved"
 send Y
 wait_for "EXIT-STATUS=0"
 echo "ok: the current form printed to a file in tmux"

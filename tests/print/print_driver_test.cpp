@@ -47,11 +47,12 @@ TEST_F(PrinterControls, TestLineAndPageAdvance) {
 // partial line tab with the page's margin (3 on page 1, 0 on page 2), a form
 // feed after each page.
 TEST_F(PrinterControls, OverlayPositioningOfBothPages) {
+    use_form_without_program();
     settings.print_form_type = 1;
     settings.pause_between_forms = 0;
     settings.laserjet_active = 1;
-    settings.tab_table[0][1] = 3;
-    settings.tab_table[1][1] = 0;
+    settings.tab_table[0][8] = 3;
+    settings.tab_table[1][8] = 0;
     EXPECT_EQ(run_keys({"/", "P", "F"}), 0);
     EXPECT_EQ(printed(), expected("overlay_laserjet.prn"));
     EXPECT_EQ(print_state.top_of_page_count, 0);
@@ -69,12 +70,14 @@ using FormPages = PrintTest;
 // Pausing: "A" at the prompt prints the test line with page 1's margin, the
 // page is printed again after "y", and Esc at page 2's prompt skips it.
 TEST_F(FormPages, PromptsAndTheReprintQuestion) {
+    use_form_without_program();
     settings.print_form_type = 0;
     settings.pause_between_forms = 1;
     EXPECT_EQ(run_keys({"/", "P", "F"}), 0);
     EXPECT_EQ(screen_row(1),
-              "Form 1040     page 1 mult 1 Positioned ? Press any key (A to align, Esc to quit)");
+              "Schedule R    page 1 mult 1 Positioned ? Press any key (A to align, Esc to quit)");
     ASSERT_EQ(start_program(), 0);
+    use_form_without_program();
     settings.print_form_type = 0;
     EXPECT_EQ(run_keys({"/", "P", "F", typed_later, " ", typed_later}), 0);
     EXPECT_EQ(screen_text(0, 1, 39), "Do you wish to re-print this form ? y/n");
@@ -83,6 +86,7 @@ TEST_F(FormPages, PromptsAndTheReprintQuestion) {
 
     ASSERT_EQ(start_program(), 0);
     std::filesystem::remove(out);
+    use_form_without_program();
     settings.print_form_type = 0;
     // Keys the question ignores ("x") are passed over.
     EXPECT_EQ(run_keys({"/", "P", "F", "A", typed_later, " ", typed_later, "x", "y", typed_later, " ",
@@ -96,6 +100,7 @@ TEST_F(FormPages, PromptsAndTheReprintQuestion) {
     // Without pausing nothing is asked: each page ends with its empty line.
     ASSERT_EQ(start_program(), 0);
     std::filesystem::remove(out);
+    use_form_without_program();
     settings.print_form_type = 0;
     settings.pause_between_forms = 0;
     EXPECT_EQ(run_keys({"/", "P", "F"}), 0);
@@ -126,6 +131,7 @@ TEST_F(FormPages, EscAndSpaceWhileLinesAreSent) {
         SCOPED_TRACE(c.bytes.size());
         ASSERT_EQ(start_program(), 0);
         std::filesystem::remove(out);
+        use_form_without_program();
         settings.pause_between_forms = 0;
         settings.laserjet_active = 1;
         script({"/", "P", "F"});
@@ -280,6 +286,7 @@ TEST_F(ScreenPrinting, LinesScrollUpAndTheWorksheetComesBack) {
     EXPECT_EQ(run_keys({"SMITH JOHN", key_enter, "/", "P", k_right}), 0);
     std::vector<std::string> before = screen();
     ASSERT_EQ(start_program(), 0);
+    use_form_without_program();
     settings.print_to_printer = 0;
     settings.print_form_type = 0;
     EXPECT_EQ(run_keys({"/", "P", "F", "A", typed_later, " ", typed_later}), 0);

@@ -28,6 +28,13 @@ inline std::string file_bytes(const std::string& path) {
     return s.str();
 }
 
+// Schedule R (form 8) prints both its pages without a print program: only the
+// driver's own bytes reach the printer. It takes the tabs Form 1040 has.
+inline void use_form_without_program() {
+    pos.cur_form = 8;
+    for (int kind = 0; kind < tab_kinds; ++kind) settings.tab_table[kind][8] = settings.tab_table[kind][1];
+}
+
 class PrintTest : public MenuTest {
 protected:
     void SetUp() override {
