@@ -18,12 +18,8 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c
 
 const Cell* cell_of(int form, int multiple, int line, int subline) {
     CellKey k{form, multiple, line, subline};
-    for (const Cell* c = store.cell_head; c; c = c->next) {
-        int order = compare_key(c, k);
-        if (order == 0) return c;
-        if (order > 0) break;
-    }
-    return nullptr;
+    const Cell* c = seek_cell(nullptr, k);
+    return c && compare_key(c, k) == 0 ? c : nullptr;
 }
 
 }  // namespace
@@ -34,7 +30,8 @@ void send_print_line(int carriage_returns, int line_feeds) {
 }
 
 const Cell* seek_cell(const Cell* near, const CellKey& k) {
-    const Cell* c = near ? near : store.cell_tail;
+    const Cell* c = near ? near : store_index_seek(k);
+    if (!c) c = store.cell_tail;
     if (!c) return nullptr;
     if (compare_key(c, k) < 0) {
         while (c && compare_key(c, k) < 0) c = c->next;
@@ -75,7 +72,7 @@ int print_lines(int first, int last, int col) {
     // Values are the form's own cells: sub-line 1, wherever the worksheet stood.
     CellKey want{pos.cur_form, pos.cur_multiple, first, 1};
     // The form's anchor is at its first cell while a page prints.
-    const Cell* cursor = seek_cell(store.form_anchor ? store.form_anchor : store.cell_head, want);
+    const Cell* cursor = seek_cell(store.form_anchor, want);
     const LayoutLine* l = layout.form_top_layout;
     while (l && l->form == pos.cur_form && l->line < first) l = l->next;
     if (col == 0) {

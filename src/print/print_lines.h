@@ -13,7 +13,8 @@ inline constexpr int line_buffer_size = 254;
 extern std::string line_buffer;
 
 // The first cell at or after `k`, walking from `near` forward or back (null:
-// from the last cell); null when every cell is below `k`. Printing reads the
+// from where the store's index places k's copy); null when every cell is below
+// `k`. Printing reads the
 // store in order, so each search starts close to its cell.
 const Cell* seek_cell(const Cell* near, const CellKey& k);
 

@@ -308,7 +308,7 @@ TEST_F(MenuActions, DetailOnlyCommandsReportOutsideTheEditor) {
     EXPECT_EQ(screen_text(0, 1, 53), "Can only erase current schedule within subitem screen");
     ASSERT_EQ(start_program(), 0);
     EXPECT_EQ(run_keys({"/", "P", "S", "C"}), 0);
-    EXPECT_EQ(screen_text(0, 1, 55), "Can only print current sub option within subitem screen");
+    EXPECT_EQ(screen_text(0, 1, 65), "Can only print current sub option within subitem screen  Current ");
     // Each run starts the worksheet loop again, so the acknowledging key goes with
     // the keys before it.
     ASSERT_EQ(start_program(), 0);

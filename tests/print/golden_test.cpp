@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "detail/detail_catalogue.h"
+#include "forms/movement.h"
+#include "forms/paint.h"
 #include "forms/position.h"
+#include "shell/shell_state.h"
 #include "print/print.h"
 #include "print_fixture.h"
 #include "settings/settings.h"
@@ -106,14 +108,15 @@ void run_case(const std::string& name) {
             pos.cur_multiple = arg(2);
             print_schedules_form();
         } else if (c[0] == "current_schedule") {
-            // As in the detail editor: the schedule's entry and its first column current.
+            // From the detail editor of the line: F6, then Print, Schedules, Current.
             pos.cur_form = arg(1);
             pos.cur_multiple = arg(2);
-            pos.cur_line = arg(3);
-            detail_lookup();
-            pos.cur_line = detail_entry.first_line;
-            pos.cur_subline = 1;
-            print_schedule_current();
+            go_to_form_top();
+            ASSERT_EQ(move_to_line(arg(3)), 1);
+            repaint_in_place();
+            script({key_f(6), "/", "P", "S", "C"});
+            EXPECT_EQ(run_script(), 0);
+            EXPECT_EQ(shell.in_detail_editor, 1);
         } else {
             FAIL() << "unknown command " << c[0];
         }
