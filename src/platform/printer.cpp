@@ -74,6 +74,7 @@ public:
         if (fd_ < 0) return PrinterStatus::io_error;
         return write_all(fd_, bytes, count, device_);
     }
+    int takes_lines() const override { return device_ ? 0 : 1; }
     PrinterStatus close() override {
         if (fd_ < 0) return PrinterStatus::ok;
         int r = ::close(fd_);
@@ -134,6 +135,7 @@ public:
         if (fd_ < 0) return PrinterStatus::io_error;
         return write_all(fd_, bytes, count, false);
     }
+    int takes_lines() const override { return 1; }
     PrinterStatus close() override {
         if (child_ <= 0) return PrinterStatus::ok;
         ::close(fd_);
@@ -251,6 +253,20 @@ std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& s
 
 std::string printer_destination_name() { return choose().name; }
 
+namespace {
+
+// The bytes of the current line, for a destination that takes whole lines.
+std::vector<uint8_t> pending;
+
+PrinterStatus flush_pending() {
+    if (pending.empty()) return PrinterStatus::ok;
+    PrinterStatus status = job->write(pending.data(), pending.size());
+    pending.clear();
+    return status;
+}
+
+}  // namespace
+
 PrinterStatus printer_send(uint8_t byte) {
     if (!job) {
         job = printer_destination_for(choose().spec);
@@ -259,13 +275,19 @@ PrinterStatus printer_send(uint8_t byte) {
             job.reset();
             return opened;
         }
+        pending.clear();
     }
-    return job->write(&byte, 1);
+    if (!job->takes_lines()) return job->write(&byte, 1);
+    // A line at a time: one write for each line instead of each byte.
+    pending.push_back(byte);
+    if (byte == '\n' || byte == '\f' || pending.size() >= 4096) return flush_pending();
+    return PrinterStatus::ok;
 }
 
 PrinterStatus printer_end_job() {
     if (!job) return PrinterStatus::ok;
+    PrinterStatus flushed = flush_pending();
     PrinterStatus closed = job->close();
     job.reset();
-    return closed;
+    return flushed != PrinterStatus::ok ? flushed : closed;
 }

@@ -35,6 +35,11 @@ public:
     // Ends the job: io_error when what was written did not reach its end (a
     // command that exits with a status other than 0).
     virtual PrinterStatus close() = 0;
+    // 1 when the destination may be handed a line at a time (a file or a
+    // command): a failure there gives the page up, so no byte is sent twice. A
+    // printer device takes byte by byte, since a byte refused for want of paper
+    // is sent again.
+    virtual int takes_lines() const { return 0; }
 };
 
 // Tunables of the destinations (tests shorten the time-out).
