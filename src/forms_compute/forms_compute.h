@@ -23,3 +23,8 @@ void compute_form_8598();
 void compute_form_8606();
 void compute_form_8615();
 void compute_generic_schedule();
+
+// Writes an amount into sub-line 1 of a line of copy 1 of another form (0 removes
+// the cell), leaving the current form, multiple, line and sub-line as they were.
+// This is how a supporting form carries a result to Form 1040 or a schedule.
+void carry_to_form(int form, int line, double amount);
