@@ -43,7 +43,7 @@ ComputationTable program_table() {
         {Form::form_4255, each_copy(compute_form_4255, 99)},
         {Form::form_4562, each_copy(compute_form_4562, 99)},
         {Form::form_4684, each_copy(compute_form_4684, 20)},
-        {Form::form_4797, each_copy(compute_form_4797, 99)},
+        {Form::form_4797, once(compute_form_4797)},  // runs over its copies itself
         {Form::form_4868, once(compute_form_4868)},
         {Form::form_4952, once(compute_form_4952)},
         {Form::form_6198, each_copy(compute_form_6198, 99)},
