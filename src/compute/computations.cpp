@@ -34,7 +34,7 @@ ComputationTable program_table() {
         {Form::schedule_e, {{{"", schedule_e_copy, true}, {"totals", schedule_e_totals}}, 2, 30, true}},
         {Form::schedule_f, once(compute_schedule_f)},
         {Form::schedule_se, {{{"", schedule_se_copy, true}, {"totals", schedule_se_totals}}, 2, 2, true}},
-        {Form::form_2106, each_copy(compute_form_2106, 20)},
+        {Form::form_2106, once(compute_form_2106)},  // runs over its copies itself
         {Form::form_2119, once(compute_form_2119)},
         {Form::form_2210, once(compute_form_2210)},
         {Form::form_2441, once(compute_form_2441)},
