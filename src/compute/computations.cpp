@@ -42,7 +42,7 @@ ComputationTable program_table() {
         {Form::form_3903, once(compute_form_3903)},
         {Form::form_4255, each_copy(compute_form_4255, 99)},
         {Form::form_4562, each_copy(compute_form_4562, 99)},
-        {Form::form_4684, each_copy(compute_form_4684, 20)},
+        {Form::form_4684, once(compute_form_4684)},  // runs over its copies itself
         {Form::form_4797, once(compute_form_4797)},  // runs over its copies itself
         {Form::form_4868, once(compute_form_4868)},
         {Form::form_4952, once(compute_form_4952)},
