@@ -1,128 +1,98 @@
-// Form 2106, employee business expenses, one copy per job (copies 1 to 20). The
-// vehicle expense of up to two vehicles is worked out by the standard mileage rate
-// and from actual costs, and the larger is taken; the expenses are compared with
-// the employer's reimbursements. Each copy posts its excess reimbursements to the
-// cell its line 137 names; the fully deductible expenses of all copies go to
-// Form 1040 line 105 and the rest, column B reduced by 20%, to Schedule A line 46.
-// Lines are the layout's line numbers of Form 2106; paper line labels in comments
-// (A / B are the two vehicles, or the two columns of expenses).
-#include "compute/compute.h"
-#include "compute/compute_state.h"
+// Form 2106 (1987), employee business expenses, one copy per job. The vehicle
+// expense of up to two vehicles is worked out by the standard mileage rate and
+// from actual costs, and the larger is taken; the expenses are compared with the
+// employer's reimbursements. Each copy posts its excess reimbursements to the
+// cell its reference names; the fully deductible expenses of all copies go to
+// Form 1040 and the rest, column B reduced by 20%, to Schedule A.
+// The lines are named in forms/lines/form_2106.h.
+#include "compute/line_names.h"
 #include "compute/tax_year_1987.h"
-#include "compute/value_access.h"
 #include "forms_compute/forms_compute.h"
 
 namespace ty = tax_year_1987;
+using namespace form_2106;
 
 namespace {
 
-constexpr int from_anchor = 1;
-constexpr int last_copy = 20;
-
-double w(int line) { return working(line); }
-
-void set(int line, double value) { set_working(line, value); }
-
-double not_below_zero(double v) { return v < 0 ? 0 : v; }
-double smaller(double a, double b) { return b < a ? b : a; }
-
-double rounded(double v) {
-    calc.accumulator = v;
-    round_whole();
-    return calc.accumulator;
+Amount business_share(const Amount& business_miles, const Amount& total_miles) {
+    return business_miles > 0 && total_miles > 0 ? business_miles / total_miles : Amount(0);
 }
 
-// Fully deductible expenses (line 41) and the remainder allowed (line 49) of all
-// copies.
-double total_fully_deductible = 0;
-double total_remainder = 0;
-
+// Part II, vehicle expenses: line 1 of Part I.
 void compute_vehicles() {
-    // Business-use ratios, used at full precision below.
-    double ratio_a = w(59) > 0 && w(56) > 0 ? w(59) / w(56) : 0;
-    double ratio_b = w(60) > 0 && w(57) > 0 ? w(60) / w(57) : 0;
-    set(62, ratio_a);
-    set(63, ratio_b);
-    set(72, w(56) - w(59) - w(69));  // other miles A
-    set(73, w(57) - w(60) - w(70));  // other miles B
+    // Section A. The business-use ratios are used at full precision below; only
+    // their written text keeps four decimals.
+    Amount business_use_1 = business_share(vehicle_line_3_1, vehicle_line_2_1);
+    Amount business_use_2 = business_share(vehicle_line_3_2, vehicle_line_2_2);
+    vehicle_line_4_1 = ratio(business_use_1, 4);
+    vehicle_line_4_2 = ratio(business_use_2, 4);
+    vehicle_line_7_1 = vehicle_line_2_1 - vehicle_line_3_1 - vehicle_line_6_1;
+    vehicle_line_7_2 = vehicle_line_2_2 - vehicle_line_3_2 - vehicle_line_6_2;
 
-    // Standard mileage rate: the first 15000 business miles at the higher rate
-    // unless excluded from it, the rest at the lower rate.
-    double business_miles = w(59) + w(60);
-    set(90, smaller(business_miles, ty::mileage_full_rate_limit));
-    set(92, business_miles > ty::mileage_full_rate_limit ? business_miles - ty::mileage_full_rate_limit : 0);
-    double higher = (w(59) - w(135)) + (w(60) - w(136));
-    set(74, not_below_zero(smaller(higher, ty::mileage_full_rate_limit)));  // miles at the higher rate
-    set(75, w(90) - w(74));                                                 // miles at the lower rate
-    if (w(75) < 0) {
-        set(74, w(74) + w(75));
-        set(75, 0);
-    }
-    set(94, rounded(ty::mileage_higher_rate * w(74) + ty::mileage_lower_rate * w(75)));
-    set(95, rounded(ty::mileage_lower_rate * w(92)));
-    set(96, w(94) + w(95));  // standard mileage amount
+    // Section B, standard mileage rate, both vehicles together: the first 15000
+    // business miles at 22.5 cents unless the worksheet excludes them, the rest at
+    // 11 cents. The worksheet's miles are stored like the other lines.
+    Amount limit = figure(ty::mileage_full_rate_limit, "business miles at the full rate");
+    Amount business_miles = vehicle_line_3_1 + vehicle_line_3_2;
+    vehicle_line_11 = smaller(business_miles, limit);
+    vehicle_line_12 = business_miles > limit ? business_miles - limit : Amount(0);
+    miles_at_higher_rate = not_below_zero(smaller(
+        (vehicle_line_3_1 - miles_not_at_higher_rate_1) + (vehicle_line_3_2 - miles_not_at_higher_rate_2), limit));
+    if (vehicle_line_11 - miles_at_higher_rate < 0) miles_at_higher_rate = vehicle_line_11;
+    miles_at_lower_rate = vehicle_line_11 - miles_at_higher_rate;
+    vehicle_line_13 = rounded(miles_at_higher_rate * figure(ty::mileage_higher_rate, "rate per mile") +
+                              miles_at_lower_rate * figure(ty::mileage_lower_rate, "rate per mile"));
+    vehicle_line_14 = rounded(vehicle_line_12 * figure(ty::mileage_lower_rate, "rate per mile"));
+    vehicle_line_15 = vehicle_line_13 + vehicle_line_14;
 
-    // Actual costs, business part, depreciation.
-    set(105, w(98) + w(100) + w(103));
-    set(106, w(99) + w(101) + w(104));
-    set(108, rounded(w(105) * ratio_a));
-    set(109, rounded(w(106) * ratio_b));
-    set(126, w(124) + w(125));
-    set(111, w(126));
-    set(133, w(131) + w(132));
-    set(112, w(133));
-    set(114, w(108) + w(111));
-    set(115, w(109) + w(112));
+    // Section C, actual expenses, with Section D's depreciation.
+    vehicle_line_19_1 = vehicle_line_16_1 + vehicle_line_17_1 + vehicle_line_18_1;
+    vehicle_line_19_2 = vehicle_line_16_2 + vehicle_line_17_2 + vehicle_line_18_2;
+    vehicle_line_20_1 = rounded(vehicle_line_19_1 * business_use_1);
+    vehicle_line_20_2 = rounded(vehicle_line_19_2 * business_use_2);
+    depreciation_f_1 = depreciation_d_1 + section_179_e_1;
+    vehicle_line_21_1 = depreciation_f_1;
+    depreciation_f_2 = depreciation_d_2 + section_179_e_2;
+    vehicle_line_21_2 = depreciation_f_2;
+    vehicle_line_22_1 = vehicle_line_20_1 + vehicle_line_21_1;
+    vehicle_line_22_2 = vehicle_line_20_2 + vehicle_line_21_2;
 
-    double actual = w(114) + w(115);
-    set(10, w(96) > actual ? w(96) : actual);  // 1 vehicle expense
-}
-
-void compute_expenses() {
-    set(18, w(10) + w(12) + w(14) + w(16));  // 5 A total expenses
-    set(19, w(17));                           // 5 B
-    set(26, not_below_zero(w(23) - w(18)));   // 7 excess reimbursements A
-    set(27, not_below_zero(w(24) - w(19)));   // 7 B
-    set(29, w(26) + w(27));                   // 8
-    set(32, not_below_zero(w(18) - w(23)));   // 9 expenses not covered A
-    set(33, not_below_zero(w(19) - w(24)));   // 9 B
-    set(38, smaller(w(32), w(36)));           // 11 fully deductible A
-    set(39, smaller(w(33), w(37)));           // 11 B
-    set(41, w(38) + w(39));                   // 12
-    total_fully_deductible += w(41);
-    set(43, not_below_zero(w(32) - w(38)));   // 13 remainder A
-    set(44, not_below_zero(w(33) - w(39)));   // 13 B
-    set(45, rounded(ty::employee_expense_reduction * w(44)));  // 14 20% of B
-    set(46, w(43));                           // 15 A
-    set(47, w(44) - w(45));                   // 15 B
-    set(49, w(46) + w(47));                   // 16
-    total_remainder += w(49);
-}
-
-void compute_job() {
-    load_lines(10, 137);
-    compute_vehicles();
-    compute_expenses();
-
-    for (int line : {10, 18, 19, 26, 27, 29, 32, 33, 38, 39, 41, 43, 44, 45, 46, 47, 49})
-        store_line(from_anchor, line);
-    calc.decimal_places = 4;
-    store_line(from_anchor, 62);
-    store_line(from_anchor, 63);
-    calc.decimal_places = 0;
-    for (int line : {72, 73, 74, 75, 90, 92, 94, 95, 96, 105, 106, 108, 109, 111, 112, 114, 115, 126, 133})
-        store_line(from_anchor, line);
-
-    calc.accumulator = w(29);
-    store_to_reference(from_anchor, 137);
+    line_1 = larger(vehicle_line_22_1 + vehicle_line_22_2, vehicle_line_15);
 }
 
 }  // namespace
 
+// One copy: one job.
 void compute_form_2106() {
-    total_fully_deductible = 0;
-    total_remainder = 0;
-    compute_each_copy(last_copy, compute_job);
-    carry_to_form(1, 105, total_fully_deductible);  // Form 1040 line 24
-    carry_to_form(2, 46, total_remainder);          // Schedule A line 20
+    section(line_1, miles_not_at_higher_rate_2);
+    compute_vehicles();
+
+    // STEP 1, expenses.
+    line_6_a = line_1 + line_2 + line_3 + line_4;
+    line_6_b = line_5;
+    // STEP 3, excess reimbursements, posted where line 137 says.
+    line_8_a = not_below_zero(line_7_a - line_6_a);
+    line_8_b = not_below_zero(line_7_b - line_6_b);
+    line_9 = line_8_a + line_8_b;
+    // STEP 4, fully deductible reimbursed expenses.
+    line_10_a = not_below_zero(line_6_a - line_7_a);
+    line_10_b = not_below_zero(line_6_b - line_7_b);
+    line_12_a = smaller(line_10_a, line_11_a);
+    line_12_b = smaller(line_10_b, line_11_b);
+    line_13 = line_12_a + line_12_b;
+    // STEP 5, unreimbursed expenses.
+    line_14_a = not_below_zero(line_10_a - line_12_a);
+    line_14_b = not_below_zero(line_10_b - line_12_b);
+    line_15 = rounded(line_14_b * figure(ty::employee_expense_reduction, "part not deductible"));
+    line_16_a = line_14_a;
+    line_16_b = line_14_b - line_15;
+    line_17 = line_16_a + line_16_b;
+
+    post(line_9, post_excess_to);
+}
+
+// The totals of all copies.
+void form_2106_totals() {
+    form_1040::line_23 = total_of_copies(line_13);
+    schedule_a::line_20 = total_of_copies(line_17);
 }

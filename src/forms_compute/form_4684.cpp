@@ -1,258 +1,139 @@
-// Form 4684, casualties and thefts, one copy per casualty (copies 1 to 20), each
-// with up to four properties, columns A to D, in section A (personal use) and in
-// section B (business and income-producing). Per property: a gain when the
-// reimbursement is above the basis, otherwise a loss. Copy 1 nets the section A
-// losses and gains of all copies against 10% of adjusted gross income for
-// Schedule A line 43, and sums the section B summary entries of all copies for
-// Form 4797 lines 17, 46 and 47 and a row of Schedule A's line 49 schedule.
-// Nothing the preparer typed on Form 4797 or Schedule A is overwritten.
-// Lines are the layout's line numbers of Form 4684; paper line labels in comments.
-#include <string>
+// Form 4684 (1987), casualties and thefts, one copy per casualty, each with up to
+// four properties, A to D, in section A (personal use) and in section B (business
+// and income-producing). Per property: a gain when the reimbursement is above the
+// basis, otherwise a loss. Copy 1 nets the section A losses and gains of all
+// copies against 10% of adjusted gross income for Schedule A, and works the
+// section B summary from the entries of all copies for Form 4797 and a row of
+// its own in a Schedule A detail schedule. What the preparer typed on Form 4797
+// or in that schedule is never overwritten.
+// The lines are named in forms/lines/form_4684.h.
+#include <iterator>
 
-#include "compute/compute.h"
-#include "compute/compute_state.h"
+#include "compute/line_names.h"
 #include "compute/tax_year_1987.h"
-#include "compute/value_access.h"
-#include "forms/position.h"
 #include "forms_compute/forms_compute.h"
-#include "store/store.h"
 
 namespace ty = tax_year_1987;
+using namespace form_4684;
 
 namespace {
 
-constexpr int from_anchor = 1, from_head = 2;
-constexpr int last_copy = 20;
+// The description of this form's own row in Schedule A's line 21 schedule.
+const char* const schedule_a_row_description = "From Form 4684";
 
-double w(int line) { return working(line); }
-
-void set(int line, double value) { set_working(line, value); }
-
-double not_below_zero(double v) { return v < 0 ? 0 : v; }
-
-double rounded(double v) {
-    calc.accumulator = v;
-    round_whole();
-    return calc.accumulator;
-}
-
-// The lines of one property column k in section A or section B.
+// The lines of one section by property, A to D.
 struct Section {
-    int basis, reimbursement, gain, value_before, value_after, decrease, loss_base, loss;
+    Line basis[4], reimbursement[4], gain[4], value_before[4], value_after[4], decrease[4], loss_base[4], loss[4];
 };
-constexpr Section section_a{11, 15, 22, 27, 32, 37, 42, 47};
-constexpr Section section_b{79, 83, 91, 95, 99, 103, 107, 111};
+constexpr Section section_a{{line_2_a, line_2_b, line_2_c, line_2_d},  {line_3_a, line_3_b, line_3_c, line_3_d},
+                            {line_4_a, line_4_b, line_4_c, line_4_d},  {line_5_a, line_5_b, line_5_c, line_5_d},
+                            {line_6_a, line_6_b, line_6_c, line_6_d},  {line_7_a, line_7_b, line_7_c, line_7_d},
+                            {line_8_a, line_8_b, line_8_c, line_8_d},  {line_9_a, line_9_b, line_9_c, line_9_d}};
+constexpr Section section_b{{line_20_a, line_20_b, line_20_c, line_20_d}, {line_21_a, line_21_b, line_21_c, line_21_d},
+                            {line_22_a, line_22_b, line_22_c, line_22_d}, {line_23_a, line_23_b, line_23_c, line_23_d},
+                            {line_24_a, line_24_b, line_24_c, line_24_d}, {line_25_a, line_25_b, line_25_c, line_25_d},
+                            {line_26_a, line_26_b, line_26_c, line_26_d}, {line_27_a, line_27_b, line_27_c, line_27_d}};
 
-// The section B summary entries (Part II, lines 29 and 33 to 34) that every copy
-// may hold; copy 1 sums them.
-constexpr int summary_first[] = {122, 137};
-constexpr int summary_last[] = {128, 145};
-
-// Section A losses after the 100 reduction and section A gains of all copies
-// (lines 13 and 14), and the summary entries of all copies by line.
-double total_losses = 0;
-double total_gains = 0;
-double summary_entries[146] = {};
-
-// Computes the properties of one section and returns the total of their losses.
-double compute_section(const Section& s) {
-    double losses = 0;
+// The properties of one section; returns the total of their losses.
+Amount compute_section(const Section& s) {
+    Amount losses = 0;
     for (int k = 0; k < 4; ++k) {
-        double gain = w(s.reimbursement + k) - w(s.basis + k);
-        if (gain < 0) {
-            set(s.gain + k, 0);
-            set(s.decrease + k, w(s.value_before + k) - w(s.value_after + k));
-            set(s.loss_base + k, w(s.decrease + k) < w(s.basis + k) ? w(s.decrease + k) : w(s.basis + k));
-            // A reimbursement above the loss base leaves no loss, never a negative one.
-            set(s.loss + k, not_below_zero(w(s.loss_base + k) - w(s.reimbursement + k)));
-            losses += w(s.loss + k);
-        } else {
-            set(s.gain + k, gain);
-            set(s.decrease + k, 0);
-            set(s.loss_base + k, 0);
-            set(s.loss + k, 0);
+        if (s.reimbursement[k] >= s.basis[k]) {
+            s.gain[k] = s.reimbursement[k] - s.basis[k];
+            remove(s.decrease[k]);
+            remove(s.loss_base[k]);
+            remove(s.loss[k]);
+            continue;
         }
+        remove(s.gain[k]);
+        s.decrease[k] = s.value_before[k] - s.value_after[k];
+        s.loss_base[k] = s.decrease[k] < s.basis[k] ? Amount(s.decrease[k]) : Amount(s.basis[k]);
+        // A reimbursement above the loss base leaves no loss, never a negative one.
+        s.loss[k] = not_below_zero(s.loss_base[k] - s.reimbursement[k]);
+        losses = losses + s.loss[k];
     }
     return losses;
 }
 
-void compute_casualty() {
-    load_lines(11, 145);
-
-    set(52, compute_section(section_a));                        // 10 section A losses
-    set(54, w(52) < ty::casualty_floor ? w(52) : ty::casualty_floor);  // 11
-    set(56, not_below_zero(w(52) - w(54)));                     // 12
-    total_losses += w(56);
-    total_gains += w(22) + w(23) + w(24) + w(25);
-
-    set(115, compute_section(section_b));                       // 28 section B losses
-
-    for (int i = 0; i < 2; ++i)
-        for (int line = summary_first[i]; line <= summary_last[i]; ++line) summary_entries[line] += w(line);
-
-    for (int line = 22; line <= 25; ++line) store_line(from_anchor, line);
-    for (int line = 37; line <= 40; ++line) store_line(from_anchor, line);
-    for (int line = 42; line <= 45; ++line) store_line(from_anchor, line);
-    for (int line = 47; line <= 50; ++line) store_line(from_anchor, line);
-    for (int line : {52, 54, 56}) store_line(from_anchor, line);
-    for (int line = 91; line <= 94; ++line) store_line(from_anchor, line);
-    for (int line = 103; line <= 115; ++line) store_line(from_anchor, line);
-}
-
-const char* const schedule_a_row_text = "From Form 4684";
-
-// The row (sub-line) of Schedule A's line 116/117 detail schedule described as this
-// form's own, or 0 when there is none.
-int own_schedule_a_row() {
-    pos.cur_form = 2;
-    pos.cur_multiple = 1;
-    pos.cur_line = 116;
-    pos.cur_subline = 1;
-    for (Cell* c = find_forward(store.cell_head); c && c->form == 2 && c->multiple == 1 && c->line == 116 &&
-                                                  c->subline < detail_total_subline;
-         c = c->next)
-        if (c->text == schedule_a_row_text) return c->subline;
-    return 0;
-}
-
-// The first row of that schedule with neither a description nor an amount, or 0
-// when all rows are taken.
-int free_schedule_a_row() {
-    bool taken[detail_total_subline] = {};
-    for (int line : {116, 117}) {
-        pos.cur_line = line;
-        pos.cur_subline = 1;
-        for (Cell* c = find_forward(store.cell_head); c && c->form == 2 && c->multiple == 1 && c->line == line &&
-                                                      c->subline < detail_total_subline;
-             c = c->next)
-            if (c->subline >= 1) taken[c->subline] = true;
-    }
-    for (int s = 1; s < detail_total_subline; ++s)
-        if (!taken[s]) return s;
-    return 0;
-}
-
-// Writes this form's amount into its own row of the Schedule A schedule: the row
-// found by its description is updated in place, a new row takes the first free
-// sub-line, and an amount of 0 removes the row. The preparer's rows are left alone.
-void post_schedule_a_row(double amount) {
-    const int form = pos.cur_form, multiple = pos.cur_multiple;
-    int row = own_schedule_a_row();
-    if (amount != 0 && row == 0) row = free_schedule_a_row();
-    if (row != 0) {
-        pos.cur_form = 2;
-        pos.cur_multiple = 1;
-        pos.cur_subline = row;
-        store_text(from_head, 116, amount != 0 ? schedule_a_row_text : nullptr);
-        pos.cur_line = 117;
-        store_value(0, amount);
-    }
-    pos.cur_form = form;
-    pos.cur_multiple = multiple;
-    pos.cur_line = 1;
-    pos.cur_subline = 1;
-    find_form_anchor();
-}
-
-// The text of a line of copy 1 of Form 4797, or null when it has no cell.
-const std::string* form_4797_text(int line) {
-    pos.cur_form = 22;
-    pos.cur_multiple = 1;
-    pos.cur_line = line;
-    pos.cur_subline = 1;
-    Cell* c = find_forward(store.cell_head);
-    return cell_at_current_key(c) ? &c->text : nullptr;
-}
-
-// Writes a Form 4797 line that the preparer may also type: only when it has no
-// cell or still holds what this form wrote there at its last computation
-// (`previous`, 0 for nothing written).
-void post_to_form_4797(int line, double amount, double previous) {
-    const int form = pos.cur_form, multiple = pos.cur_multiple;
-    const std::string* text = form_4797_text(line);
-    bool ours = !text || (previous != 0 && *text == amount_to_text(previous));
-    pos.cur_form = form;
-    pos.cur_multiple = multiple;
-    if (ours) carry_to_form(22, line, amount);
-}
-
-// Reads a line of the current copy, searching from the anchor.
-double stored(int line) {
-    read_line(from_anchor, line);
-    return calc.accumulator;
-}
-
-void compute_summary(double income_base) {
-    pos.cur_multiple = 1;
-    pos.cur_line = 1;
-    pos.cur_subline = 1;
-    find_form_anchor();
-
-    // What the last computation sent to Form 4797, from the lines it came from,
-    // before they are stored again.
-    double previous_net = stored(133) + stored(152);
-    double previous_line_38 = stored(155);
-
-    // Section A, lines 13 to 18.
-    set(57, total_losses);
-    set(58, total_gains);
-    if (w(58) > w(57)) {
-        set(61, w(58) - w(57));  // 15 net gain
-        for (int line : {62, 63, 66}) set(line, 0);
-    } else {
-        set(61, 0);
-        set(62, w(57) - w(58));                                          // 16 net loss
-        set(63, rounded(ty::casualty_income_share * income_base));       // 17
-        set(66, not_below_zero(w(62) - w(63)));                          // 18 deductible loss
-    }
-
-    // Section B, Part II, on the summary entries of all copies.
-    for (int i = 0; i < 2; ++i)
-        for (int line = summary_first[i]; line <= summary_last[i]; ++line) set(line, summary_entries[line]);
-    set(129, w(122) + w(126));        // 30 (b)(i)
-    set(130, w(123) + w(127));        // 30 (b)(ii)
-    set(135, w(130));                 // 32
-    set(131, w(124) + w(128));        // 30 (c)
-    set(133, w(131) - w(129));        // 31
-    set(146, w(139) + w(143));        // 35 (b)(i)
-    set(147, w(140) + w(144));        // 35 (b)(ii)
-    set(153, w(147));                 // 37b
-    set(148, w(137) + w(141) + w(145));  // 35 (c)
-    set(149, w(146) + w(147));        // 36
-    if (w(149) > w(148)) {
-        set(152, w(148) - w(146));    // 37a
-        set(155, 0);
-    } else {
-        set(152, 0);
-        set(153, 0);
-        set(155, w(148) - w(149));    // 38
-    }
-
-    for (int line : {57, 58, 61, 62, 63, 66, 129, 130, 131, 133, 135, 146, 147, 148, 149, 152, 153, 155})
-        store_line(from_anchor, line);
-
-    carry_to_form(2, 43, w(66));  // Schedule A line 18
-    post_schedule_a_row(w(153) + w(135));
-    post_to_form_4797(17, w(155), previous_line_38);
-    double net = w(152) + w(133);
-    post_to_form_4797(46, net < 0 ? -net : 0, previous_net < 0 ? -previous_net : 0);
-    post_to_form_4797(47, net >= 0 ? net : 0, previous_net >= 0 ? previous_net : 0);
-}
+// The summary entries of section B (lines 29 and 33 to 34), added up over the
+// copies.
+constexpr Line summary_entries[] = {line_29_bi,  line_29_bii,   line_29_c,   line_29_bi_2,  line_29_bii_2,
+                                    line_29_c_2, line_33,       line_34_bi,  line_34_bii,   line_34_c,
+                                    line_34_bi_2, line_34_bii_2, line_34_c_2};
 
 }  // namespace
 
+// One copy: one casualty or theft.
 void compute_form_4684() {
-    total_losses = 0;
-    total_gains = 0;
-    for (double& e : summary_entries) e = 0;
+    section(line_2_a, line_34_c_2);
 
-    // Income base: adjusted gross income, 0 when negative.
-    const int form = pos.cur_form;
-    pos.cur_form = 1;
-    read_line(from_head, 115);
-    double income_base = not_below_zero(calc.accumulator);
-    pos.cur_form = form;
+    // Section A, personal use property.
+    line_10 = compute_section(section_a);
+    line_11 = smaller(line_10, figure(ty::casualty_floor, "reduction"));
+    line_12 = not_below_zero(line_10 - line_11);
 
-    compute_each_copy(last_copy, compute_casualty);
-    compute_summary(income_base);
+    // Section B, Part I, business and income-producing property.
+    line_28 = compute_section(section_b);
+}
+
+// Section A lines 13 to 18 and section B Part II, on copy 1, for all copies.
+void form_4684_summary() {
+    // What the last computation sent to Form 4797, read before it is worked again.
+    Amount previous_net = read(line_31) + read(line_37a);
+    Amount previous_line_38 = read(line_38);
+
+    section(line_13, line_38);
+
+    // Section A.
+    line_13 = total_of_copies(line_12);
+    line_14 = total_of_copies(line_4_a) + total_of_copies(line_4_b) +
+              total_of_copies(line_4_c) + total_of_copies(line_4_d);
+    if (line_14 > line_13) {
+        line_15 = line_14 - line_13;
+        remove(line_16);
+        remove(line_17);
+        remove(line_18);
+    } else {
+        remove(line_15);
+        line_16 = line_13 - line_14;
+        Amount income = not_below_zero(form_1040::line_30);  // adjusted gross income
+        line_17 = rounded(income * figure(ty::casualty_income_share, "share of adjusted gross income"));
+        line_18 = not_below_zero(line_16 - line_17);
+    }
+
+    // Section B, Part II, from the entries of every copy.
+    Amount entry[std::size(summary_entries)];
+    for (size_t i = 0; i < std::size(summary_entries); ++i)
+        entry[i] = total_of_copies(summary_entries[i]);
+    const Amount &row_bi = entry[0], &row_bii = entry[1], &row_c = entry[2], &row_bi_2 = entry[3],
+                 &row_bii_2 = entry[4], &row_c_2 = entry[5], &gains_from_4797 = entry[6], &long_bi = entry[7],
+                 &long_bii = entry[8], &long_c = entry[9], &long_bi_2 = entry[10], &long_bii_2 = entry[11],
+                 &long_c_2 = entry[12];
+    line_30_bi = row_bi + row_bi_2;
+    line_30_bii = row_bii + row_bii_2;
+    line_32 = line_30_bii;
+    line_30_c = row_c + row_c_2;
+    line_31 = line_30_c - line_30_bi;
+    line_35_bi = long_bi + long_bi_2;
+    line_35_bii = long_bii + long_bii_2;
+    line_35_c = gains_from_4797 + long_c + long_c_2;
+    line_36 = line_35_bi + line_35_bii;
+    if (line_36 > line_35_c) {
+        line_37a = line_35_c - line_35_bi;
+        line_37b = line_35_bii;
+        remove(line_38);
+    } else {
+        remove(line_37a);
+        remove(line_37b);
+        line_38 = line_35_c - line_36;
+    }
+
+    schedule_a::line_18 = line_18;
+    post_own_row(line_37b + line_32, schedule_a::line_21_description, schedule_a::line_21_amount,
+                 schedule_a_row_description);
+    carry_unless_typed(line_38, form_4797::line_2, previous_line_38);
+    Amount net = line_37a + line_31;
+    carry_unless_typed(net < 0 ? -net : Amount(0), form_4797::line_13_g,
+                       previous_net < 0 ? -previous_net : Amount(0));
+    carry_unless_typed(net >= 0 ? net : Amount(0), form_4797::line_13_h, previous_net >= 0 ? previous_net : Amount(0));
 }

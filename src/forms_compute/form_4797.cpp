@@ -1,144 +1,126 @@
-// Form 4797, sales of business property. Every copy (1 to 99) holds up to four
-// properties, columns A to D, in Part III: adjusted basis, gain and the recapture
-// of each class of property. The gain left after recapture and the recapture of
-// all copies reach Parts I and II of copy 1, which total their detail schedules,
-// split the net gain of Part I into ordinary and capital treatment, and send the
-// ordinary gain or loss to Form 1040 line 94 and the capital part (Part I line 8)
-// to Schedule D line 57.
-// Lines are the layout's line numbers of Form 4797; paper line labels in comments.
-#include "compute/compute.h"
-#include "compute/compute_state.h"
-#include "compute/value_access.h"
-#include "forms/position.h"
+// Form 4797 (1987), sales of business property. Every copy holds up to four
+// properties, A to D, in Part III: adjusted basis, gain and the recapture of each
+// class of property. The gain after recapture and the recapture of all copies
+// reach Parts I and II of copy 1, which total their detail schedules, split the
+// net gain of Part I between ordinary and capital treatment, and send the
+// ordinary gain or loss to Form 1040 and the gain given capital treatment (line
+// 8) to Schedule D. The lines are named in forms/lines/form_4797.h.
+#include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
-#include "store/store.h"
+
+using namespace form_4797;
 
 namespace {
 
-constexpr int from_anchor = 1;
-constexpr int last_copy = 99;
+// Part III by property, A to D.
+constexpr Line line_20[] = {line_20_a, line_20_b, line_20_c, line_20_d};
+constexpr Line line_21[] = {line_21_a, line_21_b, line_21_c, line_21_d};
+constexpr Line line_22[] = {line_22_a, line_22_b, line_22_c, line_22_d};
+constexpr Line line_23[] = {line_23_a, line_23_b, line_23_c, line_23_d};
+constexpr Line line_24[] = {line_24_a, line_24_b, line_24_c, line_24_d};
+constexpr Line line_25a[] = {line_25a_a, line_25a_b, line_25a_c, line_25a_d};
+constexpr Line line_25b[] = {line_25b_a, line_25b_b, line_25b_c, line_25b_d};
+constexpr Line line_26a[] = {line_26a_a, line_26a_b, line_26a_c, line_26a_d};
+constexpr Line line_26b[] = {line_26b_a, line_26b_b, line_26b_c, line_26b_d};
+constexpr Line line_26c[] = {line_26c_a, line_26c_b, line_26c_c, line_26c_d};
+constexpr Line line_26d[] = {line_26d_a, line_26d_b, line_26d_c, line_26d_d};
+constexpr Line line_26e[] = {line_26e_a, line_26e_b, line_26e_c, line_26e_d};
+constexpr Line line_26f[] = {line_26f_a, line_26f_b, line_26f_c, line_26f_d};
+constexpr Line line_26g[] = {line_26g_a, line_26g_b, line_26g_c, line_26g_d};
+constexpr Line line_27a[] = {line_27a_a, line_27a_b, line_27a_c, line_27a_d};
+constexpr Line line_27b[] = {line_27b_a, line_27b_b, line_27b_c, line_27b_d};
+constexpr Line line_27c[] = {line_27c_a, line_27c_b, line_27c_c, line_27c_d};
+constexpr Line line_28a[] = {line_28a_a, line_28a_b, line_28a_c, line_28a_d};
+constexpr Line line_28b[] = {line_28b_a, line_28b_b, line_28b_c, line_28b_d};
+constexpr Line line_29a[] = {line_29a_a, line_29a_b, line_29a_c, line_29a_d};
+constexpr Line line_29b[] = {line_29b_a, line_29b_b, line_29b_c, line_29b_d};
 
-double w(int line) { return working(line); }
+// A recapture amount: the amount its class names, at most the property's gain and
+// never negative, so a property sold at a loss recaptures nothing.
+Amount recapture(const Amount& amount, const Amount& gain) { return not_below_zero(smaller(amount, gain)); }
 
-void set(int line, double value) { set_working(line, value); }
-
-double not_below_zero(double v) { return v < 0 ? 0 : v; }
-
-// A recapture amount: the amount the class names, at most the property's gain,
-// never negative (a property sold at a loss recaptures nothing).
-double recapture(double amount, double gain) { return not_below_zero(amount < gain ? amount : gain); }
-
-// Gain after recapture and recapture of all copies, for Part I line 4 and Part II
-// line 12 of copy 1.
-double total_gain_after_recapture = 0;
-double total_recapture = 0;
-
-// Part III of one copy; k is the property column (0 for A to 3 for D).
 void compute_property(int k) {
-    set(89 + k, not_below_zero(w(81 + k) - w(85 + k)));  // 23 adjusted basis
-    set(93 + k, w(77 + k) - w(89 + k));                  // 24 total gain
-    double gain = w(93 + k);
+    line_23[k] = not_below_zero(line_21[k] - line_22[k]);  // adjusted basis
+    line_24[k] = line_20[k] - line_23[k];                  // total gain
 
-    // 25 section 1245 property.
-    set(102 + k, w(98 + k) > 0 ? recapture(w(98 + k), gain) : 0);  // 25b
+    // Section 1245 property.
+    line_25b[k] = line_25a[k] > 0 ? recapture(line_25a[k], line_24[k]) : Amount(0);
 
-    // 26 section 1250 property, opened by line 26a or 26d.
-    if (w(108 + k) > 0 || w(122 + k) > 0) {
-        set(118 + k, not_below_zero(w(108 + k) - w(113 + k)));  // 26c
-        double g = w(113 + k) + w(127 + k) + w(131 + k);        // 26b + 26e + 26f
-        set(135 + k, gain > 0 ? not_below_zero(g) : 0);         // 26g
+    // Section 1250 property, when line 26a or 26d is filled; otherwise line 26c
+    // keeps what was typed.
+    if (line_26a[k] > 0 || line_26d[k] > 0) {
+        line_26c[k] = not_below_zero(line_26a[k] - line_26b[k]);
+        line_26g[k] = line_24[k] > 0 ? not_below_zero(line_26b[k] + line_26e[k] + line_26f[k]) : Amount(0);
     } else {
-        set(135 + k, 0);
+        remove(line_26g[k]);
     }
 
-    set(148 + k, w(140 + k) > 0 ? recapture(w(144 + k), gain) : 0);  // 27c section 1251
-    set(158 + k, w(154 + k) > 0 ? recapture(w(154 + k), gain) : 0);  // 28b section 1252
-    set(168 + k, w(164 + k) > 0 ? recapture(w(164 + k), gain) : 0);  // 29b section 1254
-}
-
-void compute_part_3() {
-    load_lines(77, 171);
-    for (int k = 0; k < 4; ++k) compute_property(k);
-
-    set(173, w(93) + w(94) + w(95) + w(96));  // 30 total gains
-    double recaptured = 0;                      // 31 total recapture
-    for (int first : {102, 135, 148, 158, 168})
-        for (int k = 0; k < 4; ++k) recaptured += w(first + k);
-    set(175, recaptured);
-    set(177, not_below_zero(w(173) - w(175)));  // 32
-    total_gain_after_recapture += w(177);
-    total_recapture += w(175);
-
-    for (int line = 89; line <= 96; ++line) store_line(from_anchor, line);
-    for (int line = 102; line <= 105; ++line) store_line(from_anchor, line);
-    // Line 26c of a property whose section 1250 lines are blank keeps what was typed.
-    for (int k = 0; k < 4; ++k)
-        if (w(108 + k) > 0 || w(122 + k) > 0) store_line(from_anchor, 118 + k);
-    for (int first : {135, 148, 158, 168})
-        for (int k = 0; k < 4; ++k) store_line(from_anchor, first + k);
-    for (int line : {173, 175, 177}) store_line(from_anchor, line);
-}
-
-// Parts I, II and IV, on copy 1.
-void compute_parts_1_2_4() {
-    pos.cur_multiple = 1;
-    pos.cur_line = 1;
-    pos.cur_subline = 1;
-    find_form_anchor();
-    load_lines(17, 18);
-    load_lines(27, 27);
-    load_lines(46, 56);
-    load_lines(187, 190);
-
-    // Part I, property held more than 6 months: totals of its detail schedule.
-    for (int k = 0; k < 5; ++k) total_items(from_anchor, 203 + k);  // 1 (d) to (h)
-    for (int k = 0; k < 5; ++k) set(12 + k, w(203 + k));
-    // Part II, ordinary gains and losses: totals of its detail schedule.
-    for (int k = 0; k < 5; ++k) total_items(from_anchor, 223 + k);  // 9 (d) to (h)
-    for (int k = 0; k < 5; ++k) set(38 + k, w(223 + k));
-
-    set(19, total_gain_after_recapture);  // 4
-    set(45, total_recapture);             // 12
-    set(20, w(15));                        // 5 (g)
-    set(21, w(16) + w(17) + w(18) + w(19));  // 5 (h)
-    set(23, w(21) - w(20));                // 6 gain or loss
-
-    if (w(23) > 0) {
-        set(43, 0);
-        set(28, w(23) - w(27));            // 8 capital part
-        if (w(28) > 0) {
-            set(44, w(27));                // 11 recaptured 1231 losses
-        } else {
-            set(28, 0);
-            set(44, w(23));
-        }
-    } else {
-        set(44, 0);
-        set(28, 0);
-        set(43, -w(23));                   // 10 loss from line 6
-    }
-
-    set(51, w(41) + w(43) + w(46));                                // 16 (g)
-    set(52, w(42) + w(44) + w(45) + w(47) + w(48) + w(50));        // 16 (h)
-    set(53, w(52) - w(51));                                        // 17
-    set(57, w(53) - w(56));                                        // 18b
-    set(191, w(187) - w(189));                                     // 35 (a)
-    set(192, w(188) - w(190));                                     // 35 (b)
-
-    for (int line = 12; line <= 16; ++line) store_line(from_anchor, line);
-    for (int line : {19, 20, 21, 23, 28}) store_line(from_anchor, line);
-    for (int line = 38; line <= 45; ++line) store_line(from_anchor, line);
-    for (int line : {51, 52, 53, 57, 191, 192}) store_line(from_anchor, line);
-
-    carry_to_form(1, 94, w(57));  // Form 1040 line 14
-    carry_to_form(5, 57, w(28));  // Schedule D, gain from Form 4797
+    line_27c[k] = line_27a[k] > 0 ? recapture(line_27b[k], line_24[k]) : Amount(0);  // section 1251
+    line_28b[k] = line_28a[k] > 0 ? recapture(line_28a[k], line_24[k]) : Amount(0);  // section 1252
+    line_29b[k] = line_29a[k] > 0 ? recapture(line_29a[k], line_24[k]) : Amount(0);  // section 1254
 }
 
 }  // namespace
 
+// Part III of one copy.
 void compute_form_4797() {
-    total_gain_after_recapture = 0;
-    total_recapture = 0;
-    compute_each_copy(last_copy, compute_part_3);
-    compute_parts_1_2_4();
+    section(line_20_a, line_29b_d);
+    for (int k = 0; k < 4; ++k) compute_property(k);
+
+    line_30 = line_24_a + line_24_b + line_24_c + line_24_d;
+    Amount recaptured = 0;
+    for (int k = 0; k < 4; ++k) recaptured = recaptured + line_25b[k] + line_26g[k] + line_27c[k] + line_28b[k] + line_29b[k];
+    line_31 = recaptured;
+    line_32 = not_below_zero(line_30 - line_31);
+}
+
+// Parts I, II and IV, on copy 1.
+void form_4797_summary() {
+    section(line_1_d, line_18a);
+
+    line_1_d = total(part_1_sales);
+    line_1_e = total(part_1_depreciation);
+    line_1_f = total(part_1_cost);
+    line_1_g = total(part_1_loss);
+    line_1_h = total(part_1_gain);
+    line_9_d = total(part_2_sales);
+    line_9_e = total(part_2_depreciation);
+    line_9_f = total(part_2_cost);
+    line_9_g = total(part_2_loss);
+    line_9_h = total(part_2_gain);
+
+    // Part I.
+    line_4 = total_of_copies(line_32);  // Part III of all copies
+    line_5_g = line_1_g;
+    line_5_h = line_1_h + line_2 + line_3 + line_4;
+    line_6 = line_5_h - line_5_g;
+    if (line_6 > 0) {
+        remove(line_10);
+        line_8 = line_6 - line_7;
+        if (line_8 > 0) {
+            line_11 = line_7;
+        } else {
+            remove(line_8);
+            line_11 = line_6;
+        }
+    } else {
+        remove(line_11);
+        remove(line_8);
+        line_10 = -line_6;
+    }
+
+    // Part II.
+    line_12 = total_of_copies(line_31);
+    line_16_g = line_9_g + line_10 + line_13_g;
+    line_16_h = line_9_h + line_11 + line_12 + line_13_h + line_14 + line_15;
+    line_17 = line_16_h - line_16_g;
+    line_18b = line_17 - line_18a;
+
+    // Part IV.
+    section(line_33_a, line_34_b);
+    line_35_a = line_33_a - line_34_a;
+    line_35_b = line_33_b - line_34_b;
+
+    form_1040::line_15 = line_18b;
+    schedule_d::line_14 = line_8;
 }

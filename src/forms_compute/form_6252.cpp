@@ -1,69 +1,41 @@
-// Form 6252, installment sale income, one copy per sale (copies 1 to 20): gross
-// profit, contract price and their ratio, the income from this year's payments
-// and, for a sale to a related party who sold again, the income from that second
+// Form 6252 (1987), installment sale income, one copy per sale: gross profit,
+// contract price and their ratio, the income from this year's payments and, for
+// a sale to a related party who sold again, the income from that second
 // disposition. The results stay on the form.
-// Lines are the layout's line numbers of Form 6252; paper line labels in comments.
-#include "compute/compute.h"
-#include "compute/compute_state.h"
-#include "compute/value_access.h"
+// The lines are named in forms/lines/form_6252.h.
+#include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
 
-namespace {
+using namespace form_6252;
 
-constexpr int from_anchor = 1;
-constexpr int last_copy = 20;
-
-double w(int line) { return working(line); }
-
-void set(int line, double value) { set_working(line, value); }
-
-double not_below_zero(double v) { return v < 0 ? 0 : v; }
-
-double rounded(double v) {
-    calc.accumulator = v;
-    round_whole();
-    return calc.accumulator;
-}
-
-void compute_sale() {
-    load_lines(13, 61);
+void compute_form_6252() {
+    section(line_1, line_33);
 
     // Part I, gross profit and contract price.
-    set(16, w(13) - w(15));                   // 3
-    set(19, w(17) - w(18));                   // 6 adjusted basis
-    set(22, w(19) + w(20) + w(21));           // 9
-    set(23, w(13) - w(22));                   // 10
-    set(25, w(23) - w(24));                   // 12 gross profit
-    set(26, not_below_zero(w(15) - w(22)));   // 13 debts above basis
-    set(27, w(16) + w(26));                   // 14 contract price
+    line_3 = line_1 - line_2;
+    line_6 = line_4 - line_5;
+    line_9 = line_6 + line_7 + line_8;
+    line_10 = line_1 - line_9;
+    line_12 = line_10 - line_11;
+    line_13 = not_below_zero(line_2 - line_9);
+    line_14 = line_3 + line_13;
 
-    // Part II, this year's income; the ratio is used at full precision.
-    double ratio = w(25) > 0 && w(27) > 0 ? w(25) / w(27) : 0;
-    set(29, ratio);                           // 15 gross profit ratio
-    set(33, w(30) + w(31) + w(32));           // 18
-    set(36, rounded(w(33) * ratio));          // 20 taxable part
-    set(38, w(36) - w(37));                   // 22
+    // Part II, the year's income; the ratio is used at full precision, only its
+    // written text keeps four decimals.
+    Amount gross_profit_ratio = line_12 > 0 && line_14 > 0 ? line_12 / line_14 : Amount(0);
+    line_15 = ratio(gross_profit_ratio, 4);
+    line_18 = line_16 + line_17 + line_17_debts;
+    line_20 = rounded(line_18 * gross_profit_ratio);
+    line_22 = line_20 - line_21;
 
-    // Part III, related party's second disposition.
-    double smaller = w(55) < w(56) ? w(55) : w(56);
-    set(57, not_below_zero(smaller));         // 28
-    if (w(57) == 0) {
-        for (int line : {58, 59, 60, 62}) set(line, 0);
-    } else {
-        set(58, w(33) + w(35));               // 29 payments to date
-        set(59, not_below_zero(w(57) - w(58)));  // 30
-        set(60, rounded(w(59) * ratio));      // 31
-        set(62, w(60) - w(61));               // 33
+    // Part III, a related party's second disposition. Line 32 is typed and stays.
+    line_28 = not_below_zero(smaller(line_26, line_27));
+    if (line_28 == 0) {
+        for (const Line& line : {line_29, line_30, line_31, line_33}) remove(line);
+        return;
     }
-
-    for (int line : {16, 19, 22, 23, 25, 26, 27}) store_line(from_anchor, line);
-    calc.decimal_places = 4;
-    store_line(from_anchor, 29);
-    calc.decimal_places = 0;
-    // Line 61 is typed and stays as typed.
-    for (int line : {33, 36, 38, 57, 58, 59, 60, 62}) store_line(from_anchor, line);
+    line_29 = line_18 + line_19;
+    line_30 = not_below_zero(line_28 - line_29);
+    line_31 = rounded(line_30 * gross_profit_ratio);
+    line_33 = line_31 - line_32;
 }
-
-}  // namespace
-
-void compute_form_6252() { compute_each_copy(last_copy, compute_sale); }
