@@ -3,15 +3,29 @@
 // returns), references that name cells no screen shows, and the explanation of
 // the lines written beside the preparer's entries. Every figure is worked by hand
 // in the comments.
+#include <iterator>
+#include <random>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "compute/compute.h"
 #include "compute/compute_fixture.h"
 #include "compute/explain.h"
+#include "compute/value_access.h"
 
 namespace {
 
 using SupportingForms = ComputeTest;
+
+// Every cell of the return, one per text line.
+std::string cells_text() {
+    std::string out;
+    for (const Cell* c = store.cell_head; c; c = c->next)
+        out += std::to_string(c->form) + " " + std::to_string(c->multiple) + " " + std::to_string(c->line) + " " +
+               std::to_string(c->subline) + " " + c->text + "\n";
+    return out;
+}
 
 void compute_this_form(int form, int multiple = 1) {
     pos.cur_form = form;
@@ -23,6 +37,9 @@ void compute_this_form(int form, int multiple = 1) {
 
 TEST_F(SupportingForms, Form3903ForMarriedFilingSeparatelyAloneWithItsLimits) {
     put_1040(22, "X");            // married filing separately
+    put_cell(17, 1, 8, 1, "20");     // 5 travel and lodging
+    put_cell(17, 1, 9, 1, "50");     // 6 meals
+    put_cell(17, 1, 11, 1, "80");    // 7 above line 6: not limited to it
     put_cell(17, 1, 16, 1, "1000");  // 11 house hunting, travel
     put_cell(17, 1, 17, 1, "1");     // 12 meals
     put_cell(17, 1, 24, 1, "999");   // 17 temporary quarters, lodging
@@ -31,6 +48,8 @@ TEST_F(SupportingForms, Form3903ForMarriedFilingSeparatelyAloneWithItsLimits) {
     put_cell(17, 1, 35, 1, "2500");  // 23 real estate
     compute_this_form(17);
 
+    EXPECT_EQ(cell_text(17, 1, 12), "<none>");  // 8 = 50 - 80, not below 0
+    EXPECT_EQ(cell_text(17, 1, 14), "100");   // 10 = 20 + 80 + 0
     EXPECT_EQ(cell_text(17, 1, 20), "1");     // 14 = 1 - 0
     EXPECT_EQ(cell_text(17, 1, 21), "1");     // 15 = 80% of 1 = 0.8, rounded
     EXPECT_EQ(cell_text(17, 1, 22), "1001");  // 16 = 1000 + 0 + 1
@@ -41,8 +60,8 @@ TEST_F(SupportingForms, Form3903ForMarriedFilingSeparatelyAloneWithItsLimits) {
     EXPECT_EQ(cell_text(17, 1, 44), "750");   // 26, limit 750 for separate returns
     EXPECT_EQ(cell_text(17, 1, 46), "3250");  // 27 = 2500 + 0 + 750
     EXPECT_EQ(cell_text(17, 1, 49), "1500");  // 28, limit 1500
-    EXPECT_EQ(cell_text(17, 1, 53), "1500");  // 29
-    EXPECT_EQ(cell_text(2, 1, 45), "1500");   // on Schedule A
+    EXPECT_EQ(cell_text(17, 1, 53), "1600");  // 29 = 0 + 100 + 1500
+    EXPECT_EQ(cell_text(2, 1, 45), "1600");   // on Schedule A
     // Only the form is computed: neither Schedule A nor Form 1040.
     EXPECT_EQ(cell_text(2, 1, 59), "<none>");
     EXPECT_EQ(on_1040(131), "<none>");
@@ -51,7 +70,15 @@ TEST_F(SupportingForms, Form3903ForMarriedFilingSeparatelyAloneWithItsLimits) {
 TEST_F(SupportingForms, Form4797FromItsSecondCopyComputesCopyOnesSummary) {
     put_cell(22, 2, 77, 1, "9000");  // 20 A gross sales price
     put_cell(22, 2, 81, 1, "5000");  // 21 A cost
+    put_cell(22, 2, 78, 1, "3000");  // 20 B
+    put_cell(22, 2, 82, 1, "1000");  // 21 B
+    put_cell(22, 2, 99, 1, "5000");  // 25a B, above the gain
     compute_this_form(22, 2);
+
+    EXPECT_EQ(cell_text(22, 2, 94), "2000");   // 24 B gain
+    EXPECT_EQ(cell_text(22, 2, 103), "2000");  // 25b B: only the gain is recaptured
+    EXPECT_EQ(cell_text(22, 2, 173), "6000");  // 30
+    EXPECT_EQ(cell_text(22, 2, 175), "2000");  // 31
 
     EXPECT_EQ(cell_text(22, 2, 93), "4000");   // 24 A gain
     EXPECT_EQ(cell_text(22, 2, 177), "4000");  // 32, no recapture
@@ -59,7 +86,8 @@ TEST_F(SupportingForms, Form4797FromItsSecondCopyComputesCopyOnesSummary) {
     EXPECT_EQ(cell_text(22, 1, 23), "4000");   // 6
     EXPECT_EQ(cell_text(22, 1, 28), "4000");   // 8, all given capital treatment
     EXPECT_EQ(cell_text(5, 1, 57), "4000");    // on Schedule D
-    EXPECT_EQ(on_1040(94), "<none>");          // 18b = 0
+    EXPECT_EQ(cell_text(22, 1, 45), "2000");   // 12, the recapture
+    EXPECT_EQ(on_1040(94), "2000");            // 18b = 16(h) 2000 - 16(g) 0
     EXPECT_EQ(pos.cur_multiple, 2);
 }
 
@@ -75,6 +103,33 @@ TEST_F(SupportingForms, Form2119WithAReplacementPlannedReportsNoGain) {
     EXPECT_EQ(cell_text(12, 1, 35), "81000");  // 11 keeps the gain
     EXPECT_EQ(cell_text(12, 1, 54), "<none>");
     EXPECT_EQ(cell_text(5, 1, 55), "<none>");  // 0 posted
+}
+
+TEST_F(SupportingForms, Form2119ExclusionUpToTheGainAndALoss) {
+    struct Case {
+        const char* selling_price;
+        const char* exclusion_line_35;  // line 35 (11) expected
+        const char* line_44;            // 13
+    };
+    // Single, exclusion elected: 150000 - 9000 - 60000 = 81000, all excluded.
+    // Sold at a loss: 50000 - 9000 - 60000 = -19000, nothing after line 11.
+    const Case cases[] = {{"150000", "81000", "81000"}, {"50000", "-19000", "<none>"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selling_price);
+        ASSERT_EQ(start_program(), 0);
+        put_1040(18, "X");
+        put_cell(12, 1, 19, 1, "X");
+        put_cell(12, 1, 29, 1, c.selling_price);
+        put_cell(12, 1, 30, 1, "9000");
+        put_cell(12, 1, 32, 1, "60000");
+        put_cell(12, 1, 60, 1, "5,1,55,1");
+        put_cell(5, 1, 55, 1, "500");
+        compute_this_form(12);
+        EXPECT_EQ(cell_text(12, 1, 35), c.exclusion_line_35);
+        EXPECT_EQ(cell_text(12, 1, 44), c.line_44);
+        EXPECT_EQ(cell_text(12, 1, 46), "<none>");
+        EXPECT_EQ(cell_text(5, 1, 55), "<none>");  // 0 to report
+    }
 }
 
 TEST_F(SupportingForms, AReferenceToACellNoScreenShowsPostsNothing) {
@@ -130,6 +185,69 @@ TEST_F(SupportingForms, TheLinesWrittenBesideThePreparersEntriesExplainThemselve
     EXPECT_NE(row.find("Form 4684"), std::string::npos) << row;
     std::string total = explanation_of(21, 1, 130);
     EXPECT_NE(total.find("copy 2"), std::string::npos) << total;
+}
+
+}  // namespace
+
+namespace {
+
+// 1 when a screen shows the cell: a value field, a detail item or a detail total.
+bool shown(const Cell* c) {
+    return key_can_be_shown(c->form, c->multiple, c->line, c->subline) ||
+           (c->subline == detail_total_subline && key_can_be_shown(c->form, c->multiple, c->line, 1));
+}
+
+TEST(SupportingFormsRobustness, AnyEntriesComputeToCellsTheProgramCanShow) {
+    const int forms[] = {11, 12, 17, 21, 22, 23, 30};
+    const char* texts[] = {"abc",   "-5",      "1e308",    "-1e308",    "0.5",      "-0.4",       "99999999999999999999",
+                           "nan",   "inf",     "X",        "5,1,55,1",  "2,1,117,7", "5,1,55,0",   "36,99,999,999",
+                           "1,1,99,1", "12000", "250.75",  "0",         "-0",       " 7 apples",  "1,,1,1"};
+    std::mt19937 random(18);
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(start_program(), 0);
+        std::set<std::tuple<int, int, int, int>> typed;
+        int entries = 5 + static_cast<int>(random() % 60);
+        for (int i = 0; i < entries; ++i) {
+            int form = forms[random() % std::size(forms)];
+            int multiple = 1 + static_cast<int>(random() % 3);
+            int line = 1 + static_cast<int>(random() % 200);
+            const char* text = texts[random() % std::size(texts)];
+            put_cell(form, multiple, line, 1, text);
+            typed.insert({form, multiple, line, 1});
+        }
+        // The two references of these forms, with amounts for them to post.
+        const char* references[] = {"5,1,55,1", "5,1,55,0", "5,1,55,7", "36,99,999,999", "1,2,99,1",
+                                    "8,1,10,1", "2,1,117,3", "2,1,117,100", "5,1,1,1", "1,1,99,1"};
+        put_cell(12, 1, 29, 1, "12000");
+        put_cell(12, 1, 60, 1, references[random() % std::size(references)]);
+        put_cell(11, 1, 23, 1, "700");
+        put_cell(11, 1, 137, 1, references[random() % std::size(references)]);
+        for (int line : {29, 60}) typed.insert({12, 1, line, 1});
+        for (int line : {23, 137}) typed.insert({11, 1, line, 1});
+        put_cell(2, 1, 116, 1, texts[random() % std::size(texts)]);
+        put_cell(2, 1, 117, 1, texts[random() % std::size(texts)]);
+        typed.insert({2, 1, 116, 1});
+        typed.insert({2, 1, 117, 1});
+        compute_command(1);
+        ASSERT_TRUE(store_in_order());
+        for (const Cell* c = store.cell_head; c; c = c->next) {
+            if (typed.count({c->form, c->multiple, c->line, c->subline})) continue;
+            EXPECT_TRUE(shown(c)) << "form " << c->form << " copy " << c->multiple << " line " << c->line
+                                  << " sub-line " << c->subline << ": " << c->text;
+            EXPECT_FALSE(c->text.empty());
+            EXPECT_LE(c->text.size(), static_cast<size_t>(max_entry_length));
+        }
+        // Form 4684 writes Form 4797 lines that Form 4797, computed before it, takes
+        // at the next computation, and Form 4868, computed before Form 1040, takes
+        // the total tax of the computation before; after that a computation changes
+        // nothing.
+        compute_command(1);
+        compute_command(1);
+        std::string settled = cells_text();
+        compute_command(1);
+        EXPECT_EQ(cells_text(), settled);
+    }
 }
 
 }  // namespace
