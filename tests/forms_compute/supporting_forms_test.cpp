@@ -132,6 +132,39 @@ TEST_F(SupportingForms, Form2119ExclusionUpToTheGainAndALoss) {
     }
 }
 
+TEST_F(SupportingForms, Form4684AloneWithANegativeIncomeAndASectionBGain) {
+    put_1040(115, "-5000");         // adjusted gross income below 0: income base 0
+    put_cell(21, 1, 11, 1, "1000");  // 2 A basis
+    put_cell(21, 1, 27, 1, "300");   // 5 A value before (after: 0)
+    put_cell(21, 1, 124, 1, "500");  // 29 (c) gain
+    put_cell(21, 1, 133, 1, "-500");  // 31 as the last computation left it...
+    put_cell(22, 1, 46, 1, "500");    // ...and sent to Form 4797 line 13 (g)
+    compute_this_form(21);
+
+    EXPECT_EQ(cell_text(21, 1, 47), "300");    // 9 A = smaller of 300 and 1000, less 0
+    EXPECT_EQ(cell_text(21, 1, 56), "200");    // 12 = 300 - 100
+    EXPECT_EQ(cell_text(21, 1, 62), "200");    // 16
+    EXPECT_EQ(cell_text(21, 1, 63), "<none>");  // 17 = 10% of 0
+    EXPECT_EQ(cell_text(21, 1, 66), "200");    // 18
+    EXPECT_EQ(cell_text(2, 1, 43), "200");     // on Schedule A
+    EXPECT_EQ(cell_text(21, 1, 133), "500");   // 31 = 500 - 0
+    EXPECT_EQ(cell_text(22, 1, 46), "<none>");  // its own 500 of before goes
+    EXPECT_EQ(cell_text(22, 1, 47), "500");
+    EXPECT_EQ(cell_text(22, 1, 17), "<none>");  // 38 = 0
+    EXPECT_EQ(cell_text(2, 1, 116, 1), "<none>");  // 37b + 32 = 0: no row
+}
+
+TEST_F(SupportingForms, Form2106StopsAtItsTwentiethCopy) {
+    for (int copy : {20, 21}) {
+        put_cell(11, copy, 23, 1, "500");        // 7 A reimbursed, no expenses
+        put_cell(11, copy, 137, 1, "1,1,99,1");  // both post to Form 1040 line 19
+    }
+    compute_this_form(11);
+    EXPECT_EQ(cell_text(11, 20, 29), "500");
+    EXPECT_EQ(cell_text(11, 21, 29), "<none>");
+    EXPECT_EQ(on_1040(99), "500");
+}
+
 TEST_F(SupportingForms, AReferenceToACellNoScreenShowsPostsNothing) {
     // Form 2119 with a gain of 81000 to report: 150000 - 9000 - 60000.
     struct Case {
