@@ -17,6 +17,11 @@ Computation once(PartFunction run) { return {{{"", run, false}}, 1, 0, false}; }
 Computation each_copy(PartFunction run, int limit, bool from_first_copy = true) {
     return {{{"", run, true}}, 1, limit, from_first_copy};
 }
+// A part for each copy up to `limit`, then a part on copy 1 that works with the
+// results of all copies.
+Computation each_copy_then(PartFunction run, int limit, PartFunction then) {
+    return {{{"", run, true}, {"", then, false}}, 2, limit, true};
+}
 
 ComputationTable program_table() {
     const Row rows[] = {
@@ -34,7 +39,7 @@ ComputationTable program_table() {
         {Form::schedule_e, {{{"", schedule_e_copy, true}, {"totals", schedule_e_totals}}, 2, 30, true}},
         {Form::schedule_f, once(compute_schedule_f)},
         {Form::schedule_se, {{{"", schedule_se_copy, true}, {"totals", schedule_se_totals}}, 2, 2, true}},
-        {Form::form_2106, each_copy(compute_form_2106, 20)},
+        {Form::form_2106, each_copy_then(compute_form_2106, 20, form_2106_totals)},
         {Form::form_2119, once(compute_form_2119)},
         {Form::form_2210, once(compute_form_2210)},
         {Form::form_2441, once(compute_form_2441)},
@@ -42,13 +47,13 @@ ComputationTable program_table() {
         {Form::form_3903, once(compute_form_3903)},
         {Form::form_4255, each_copy(compute_form_4255, 99)},
         {Form::form_4562, each_copy(compute_form_4562, 99)},
-        {Form::form_4684, each_copy(compute_form_4684, 20)},
-        {Form::form_4797, each_copy(compute_form_4797, 99)},
+        {Form::form_4684, each_copy_then(compute_form_4684, 20, form_4684_summary)},
+        {Form::form_4797, each_copy_then(compute_form_4797, 99, form_4797_summary)},
         {Form::form_4868, once(compute_form_4868)},
         {Form::form_4952, once(compute_form_4952)},
         {Form::form_6198, each_copy(compute_form_6198, 99)},
         {Form::form_6251, once(compute_form_6251)},
-        {Form::form_6252, each_copy(compute_form_6252, 99)},
+        {Form::form_6252, each_copy(compute_form_6252, 20)},
         {Form::form_8082, each_copy(compute_form_8082, 99)},
         {Form::form_8582, each_copy(compute_form_8582, 20, false)},
         {Form::form_8598, once(compute_form_8598)},

@@ -102,4 +102,31 @@ inline constexpr double self_employment_minimum = 400;
 inline constexpr double social_security_base = 43800;
 inline constexpr double self_employment_rate_per_mille = 123;
 
+// Form 2106, employee business expenses: the standard mileage rates (per mile)
+// and the business miles at the higher rate, and the part of the unreimbursed
+// expenses of column B that is not deductible.
+inline constexpr double mileage_higher_rate = 0.225;
+inline constexpr double mileage_lower_rate = 0.11;
+inline constexpr double mileage_full_rate_limit = 15000;
+inline constexpr double employee_expense_reduction = 0.2;
+
+// Form 2119, sale of a home: the one-time exclusion, and for married filing
+// separately.
+inline constexpr double home_exclusion = 125000;
+inline constexpr double home_exclusion_separate = 62500;
+
+// Form 3903, moving expenses: the part of the meals allowed, and the limits on
+// house hunting and temporary quarters (first) and with the real estate expenses
+// (second), each also for married filing separately.
+inline constexpr double moving_meals_allowed = 0.8;
+inline constexpr double moving_first_limit = 1500;
+inline constexpr double moving_first_limit_separate = 750;
+inline constexpr double moving_second_limit = 3000;
+inline constexpr double moving_second_limit_separate = 1500;
+
+// Form 4684, casualties and thefts: the reduction of each casualty's personal-use
+// losses, and the share of adjusted gross income that the net loss must exceed.
+inline constexpr double casualty_floor = 100;
+inline constexpr double casualty_income_share = 0.1;
+
 }  // namespace tax_year_1987

@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "compute/compute_state.h"
+#include "detail/detail_catalogue.h"
+#include "forms/catalogue.h"
+#include "forms/layout.h"
 #include "forms/position.h"
 #include "shell/shell_state.h"
 #include "store/store.h"
@@ -210,11 +213,36 @@ int parse_reference(const std::string& text, int out[4]) {
     return count == 4 && out[0] <= 36 && out[1] <= 99 && out[2] <= 999;
 }
 
+int key_can_be_shown(int form, int multiple, int line, int subline) {
+    if (multiple < 1 || multiple > (multiples_allowed(form) ? max_multiple : 1)) return 0;
+    // The detail lookups below must not change the entry of a schedule that is open.
+    DetailEntry open_entry = detail_entry;
+    int saved_form = pos.cur_form, saved_line = pos.cur_line;
+    int shown = 0;
+    for (LayoutLine* l = layout.layout_head; l && !shown; l = l->next) {
+        if (l->form != form || l->value_width == 0) continue;
+        if (l->line == line) shown = subline == 1;
+        if (shown || !std::isupper(static_cast<unsigned char>(l->format)) || subline < 1 ||
+            subline >= detail_total_subline)
+            continue;
+        pos.cur_form = form;
+        pos.cur_line = l->line;
+        if (detail_lookup() && line >= detail_entry.first_line &&
+            line < detail_entry.first_line + detail_entry.columns)
+            shown = 1;
+    }
+    pos.cur_form = saved_form;
+    pos.cur_line = saved_line;
+    detail_entry = open_entry;
+    return shown;
+}
+
 void store_to_reference(int start, int line) {
     pos.cur_line = line;
     Cell* c = seek(start);
     int ref[4];
     if (!c || !parse_reference(c->text, ref)) return;
+    if (!key_can_be_shown(ref[0], ref[1], ref[2], ref[3])) return;
     int saved_form = pos.cur_form, saved_multiple = pos.cur_multiple;
     pos.cur_form = ref[0];
     pos.cur_multiple = ref[1];

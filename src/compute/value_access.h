@@ -42,6 +42,11 @@ void gain_loss_table(int start, int first);
 // A reference typed into a line: "form,multiple,line,sub-line". Returns 1 and the
 // four numbers when the text is a valid reference, else 0.
 int parse_reference(const std::string& text, int out[4]);
+// 1 when the program can show a cell at the key: sub-line 1 of a value field of
+// the form's layout, or an item row (1 to 99) of a column of one of the form's
+// detail schedules, on a copy the form allows. store_to_reference writes nothing
+// elsewhere, so a reference cannot leave a cell that no screen shows.
+int key_can_be_shown(int form, int multiple, int line, int subline);
 
 // Sets the filing status code from Form 1040, multiple 1: the first of lines 18,
 // 20, 22 and 24 with a cell gives 0, 1, 2 or 3; none gives 1.

@@ -243,6 +243,18 @@ int next_copy(int copy) {
     return limit > 0 && c->multiple > limit ? 0 : c->multiple;
 }
 
+Amount total_of_copies(const Line& line) {
+    Amount sum = 0;
+    bool first = true;
+    for (int copy = next_copy(0); copy; copy = next_copy(copy)) {
+        Amount v = read(line, copy);
+        if (v == 0) continue;
+        sum = first ? v : sum + v;
+        first = false;
+    }
+    return sum;
+}
+
 bool marked(const Line& box) { return line_exists(seek_line(box.number), box.number) != 0; }
 
 Amount count_marked(std::initializer_list<Line> boxes) {
@@ -266,6 +278,20 @@ void mark(const Line& box, bool on) {
 void write_text(const Line& line, const char* text) {
     store_text(seek_line(line.number), line.number, text);
     if (explaining()) record(line, pos.cur_multiple, text ? text : "blank", Amount());
+}
+
+void repeat_text(const Line& from, const Line& to) {
+    std::string text;
+    bool found;
+    {
+        OtherCopy other(from.form, 1);
+        seek_line(from.number);
+        found = cell_at_current_key(store.cell_cursor) != 0;
+        if (found) text = store.cell_cursor->text;
+    }
+    if (!found) return;
+    store_text(seek_line(to.number), to.number, text.c_str());
+    if (explaining()) record(to, pos.cur_multiple, text, Amount(0, explain_term("repeated from " + line_title(from, 1))));
 }
 
 void remove(const Line& line) { set_line(line, 0); }
@@ -373,3 +399,47 @@ void post(const Amount& amount, const Line& reference_line) {
         explain_record(target[0], target[1], target[2], how);
     }
 }
+
+void carry_unless_typed(const Amount& amount, const Line& to, const Amount& previous) {
+    bool ours;
+    {
+        OtherCopy other(to.form, 1);
+        seek_line(to.number);
+        const Cell* c = cell_at_current_key(store.cell_cursor) ? store.cell_cursor : nullptr;
+        ours = !c || (previous.value != 0 && c->text == amount_to_text(previous.value));
+    }
+    if (ours) set_line(to, amount);
+}
+
+void post_own_row(const Amount& amount, const Line& description_column, const Line& amount_column,
+                  const char* description) {
+    const int form = pos.cur_form;
+    OtherCopy other(description_column.form, 1);
+    int row = 0;
+    bool taken[detail_total_subline] = {};
+    for (const Line* column : {&description_column, &amount_column}) {
+        seek_line(column->number);
+        for (const Cell* c = store.cell_cursor; c && c->form == pos.cur_form && c->multiple == 1 &&
+                                                c->line == column->number && c->subline < detail_total_subline;
+             c = c->next) {
+            if (c->subline < 1) continue;
+            taken[c->subline] = true;
+            if (row == 0 && column == &description_column && c->text == description) row = c->subline;
+        }
+    }
+    for (int s = 1; row == 0 && amount.value != 0 && s < detail_total_subline; ++s)
+        if (!taken[s]) row = s;
+    if (row == 0) return;
+
+    pos.cur_subline = row;
+    store_text(2, description_column.number, amount.value != 0 ? description : nullptr);
+    pos.cur_line = amount_column.number;
+    store_value(2, amount.value);
+    if (explaining()) {
+        std::string how = line_title(amount_column, 1) + " row " + std::to_string(row) + " = " + written(amount);
+        if (amount.why >= 0) how += " = " + term_text(amount.why);
+        how += ", the row of " + form_name(form_of(form));
+        explain_record(index_of(amount_column.form), 1, amount_column.number, how);
+    }
+}
+

@@ -33,13 +33,17 @@
 //   assigning to another form's line (`form_1040::line_13 = total;`) writes an
 //   amount there, copy 1.
 // * Boxes and texts: marked(line), count_marked(line, ...), mark(line, on),
-//   write_text(line, "None"), remove(line); read_text(line) for a code or a name.
+//   write_text(line, "None"), repeat_text(other form's line, line), remove(line);
+//   read_text(line) for a code or a name.
 // * Detail schedules: total(column) totals a column (its total row is written),
 //   total_by_code(code column, amount column, 'T'), cross_total(first, count),
 //   gain_loss(first); clear(line) removes every row of a line.
 // * Posting to a typed reference: post(amount, reference_line) sends the amount
 //   to the cell the preparer named on that line ("4,1,58,1"); a line without a
 //   valid reference sends nothing.
+// * Writing beside the preparer: carry_unless_typed(amount, line, previous) keeps
+//   a typed entry on the other form; post_own_row(...) keeps one row of its own in
+//   another form's detail schedule.
 // * Figures: the year's figures are in compute/tax_year_1987.h; name one in the
 //   explanation with figure(value, "what it is"); tax_on(amount) is the 1987 tax
 //   for the return's filing_status().
@@ -176,12 +180,19 @@ std::string read_text(const Line& line, int copy);
 // the copies its computation runs over (the computation table's limit); 0 when
 // there is none. for (int c = next_copy(0); c; c = next_copy(c)) visits them all.
 int next_copy(int copy);
+// The line of every copy of the form being computed that next_copy visits, added
+// up as the return holds them: a total over the copies, for a part that runs once
+// after the copy loop.
+Amount total_of_copies(const Line& line);
 
 // Boxes and texts.
 bool marked(const Line& box);
 Amount count_marked(std::initializer_list<Line> boxes);
 void mark(const Line& box, bool on);
 void write_text(const Line& line, const char* text);
+// Writes the text of another form's line (copy 1) into a line of this form, when
+// that line has a cell; otherwise this form's line keeps what it holds.
+void repeat_text(const Line& from, const Line& to);
 void remove(const Line& line);
 
 // Detail schedules of this form and copy (total_by_code also another form's,
@@ -205,3 +216,13 @@ void clear(const Line& line);
 // Cross-form results.
 void carry(const Line& from, const Line& to);
 void post(const Amount& amount, const Line& reference_line);
+// Writes an amount into another form's line (copy 1) that the preparer may also
+// type there: only when the line has no cell or still holds `previous`, what this
+// computation wrote there before (0 when it wrote nothing). A typed entry stays.
+void carry_unless_typed(const Amount& amount, const Line& to, const Amount& previous);
+// Keeps a row of its own in another form's detail schedule (copy 1): the row whose
+// description column holds `description` takes the amount; without such a row the
+// first row with neither column filled becomes it; an amount of 0 removes the row.
+// The preparer's rows are never touched.
+void post_own_row(const Amount& amount, const Line& description_column, const Line& amount_column,
+                  const char* description);

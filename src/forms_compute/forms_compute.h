@@ -3,6 +3,7 @@
 #pragma once
 
 void compute_form_2106();
+void form_2106_totals();
 void compute_form_2119();
 void compute_form_2210();
 void compute_form_2441();
@@ -11,7 +12,9 @@ void compute_form_3903();
 void compute_form_4255();
 void compute_form_4562();
 void compute_form_4684();
+void form_4684_summary();
 void compute_form_4797();
+void form_4797_summary();
 void compute_form_4868();
 void compute_form_4952();
 void compute_form_6198();
@@ -23,3 +26,4 @@ void compute_form_8598();
 void compute_form_8606();
 void compute_form_8615();
 void compute_generic_schedule();
+

@@ -1,24 +1,23 @@
 // Form 2119 (1987): the lines its computation, the other forms, the print
-// program and the detail schedules address. Rows without a paper label get
-// one (and a name: LINE) when the form's computation is written.
+// program and the detail schedules address, named by their paper labels.
 #pragma once
 
 #include "forms/lines/line_table.h"
 
 #define LEDGRA_LINES_FORM_2119(LINE, ROW) \
-    ROW(19, box())        \
-    ROW(29, typed())      \
-    ROW(30, typed())      \
-    ROW(31, computed())   \
-    ROW(32, typed())      \
-    ROW(35, computed())   \
-    ROW(36, box())        \
-    ROW(44, computed())   \
-    ROW(46, computed())   \
-    ROW(49, typed())      \
-    ROW(50, computed())   \
-    ROW(51, typed())      \
-    ROW(54, computed())   \
-    ROW(56, computed())   \
-    ROW(58, computed())   \
-    ROW(60, reference())
+    LINE(line_5d, "5d", 19, box())                                   \
+    LINE(line_7, "7", 29, typed())                                   \
+    LINE(line_8, "8", 30, typed())                                   \
+    LINE(line_9, "9", 31, computed())                                \
+    LINE(line_10, "10", 32, typed())                                 \
+    LINE(line_11, "11", 35, computed())                              \
+    LINE(line_12, "12", 36, box())                                   \
+    LINE(line_13, "13", 44, computed())                              \
+    LINE(line_14, "14", 46, computed())                              \
+    LINE(line_15, "15", 49, typed())                                 \
+    LINE(line_16, "16", 50, computed())                              \
+    LINE(line_17, "17", 51, typed())                                 \
+    LINE(line_18, "18", 54, computed())                              \
+    LINE(line_19, "19", 56, computed())                              \
+    LINE(line_20, "20", 58, computed())                              \
+    LINE(post_gain_to, "gain to report, posted to", 60, reference())

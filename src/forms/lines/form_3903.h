@@ -1,37 +1,36 @@
 // Form 3903 (1987): the lines its computation, the other forms, the print
-// program and the detail schedules address. Rows without a paper label get
-// one (and a name: LINE) when the form's computation is written.
+// program and the detail schedules address, named by their paper labels.
 #pragma once
 
 #include "forms/lines/line_table.h"
 
 #define LEDGRA_LINES_FORM_3903(LINE, ROW) \
-    ROW(1, typed())      \
-    ROW(2, typed())      \
-    ROW(3, computed())   \
-    ROW(6, typed())      \
-    ROW(8, typed())      \
-    ROW(9, typed())      \
-    ROW(11, typed())     \
-    ROW(12, computed())  \
-    ROW(13, computed())  \
-    ROW(14, computed())  \
-    ROW(16, typed())     \
-    ROW(17, typed())     \
-    ROW(19, typed())     \
-    ROW(20, computed())  \
-    ROW(21, computed())  \
-    ROW(22, computed())  \
-    ROW(24, typed())     \
-    ROW(25, typed())     \
-    ROW(27, typed())     \
-    ROW(28, computed())  \
-    ROW(29, computed())  \
-    ROW(30, computed())  \
-    ROW(35, typed())     \
-    ROW(39, typed())     \
-    ROW(41, computed())  \
-    ROW(44, computed())  \
-    ROW(46, computed())  \
-    ROW(49, computed())  \
-    ROW(53, computed())
+    LINE(line_1, "1", 1, typed())       \
+    LINE(line_2, "2", 2, typed())       \
+    LINE(line_3, "3", 3, computed())    \
+    LINE(line_4, "4", 6, typed())       \
+    LINE(line_5, "5", 8, typed())       \
+    LINE(line_6, "6", 9, typed())       \
+    LINE(line_7, "7", 11, typed())      \
+    LINE(line_8, "8", 12, computed())   \
+    LINE(line_9, "9", 13, computed())   \
+    LINE(line_10, "10", 14, computed()) \
+    LINE(line_11, "11", 16, typed())    \
+    LINE(line_12, "12", 17, typed())    \
+    LINE(line_13, "13", 19, typed())    \
+    LINE(line_14, "14", 20, computed()) \
+    LINE(line_15, "15", 21, computed()) \
+    LINE(line_16, "16", 22, computed()) \
+    LINE(line_17, "17", 24, typed())    \
+    LINE(line_18, "18", 25, typed())    \
+    LINE(line_19, "19", 27, typed())    \
+    LINE(line_20, "20", 28, computed()) \
+    LINE(line_21, "21", 29, computed()) \
+    LINE(line_22, "22", 30, computed()) \
+    LINE(line_23, "23", 35, typed())    \
+    LINE(line_24, "24", 39, typed())    \
+    LINE(line_25, "25", 41, computed()) \
+    LINE(line_26, "26", 44, computed()) \
+    LINE(line_27, "27", 46, computed()) \
+    LINE(line_28, "28", 49, computed()) \
+    LINE(line_29, "29", 53, computed())
