@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
         // Not one line is a cell: no client file, and the return stays as it was.
         fuzz_require(rc == 0 && store_as_client_bytes() == before, "a file without a cell replaced the return");
-        return 0;
+        fuzz_input_done();
+    return 0;
     }
     fuzz_require(rc == 1 || rc == 2, "a readable file was not loaded");
     check_store_sound("after Retrieve");
@@ -71,5 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 4; ++i) script_key(key_esc);
     fuzz_require(read_client_file("fuzz.out") == 1, "the saved file did not read back cleanly");
     fuzz_require(store_as_client_bytes() == computed, "the saved file read back differently");
+    fuzz_input_done();
     return 0;
 }

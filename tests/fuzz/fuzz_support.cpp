@@ -96,6 +96,10 @@ void fuzz_start_program(bool with_settings_file) {
     go_to_first_form();
 }
 
+void fuzz_input_done() {
+    if (!dir.empty()) std::filesystem::current_path(dir);
+}
+
 void check_store_sound(const char* where) {
     const Cell* prev = nullptr;
     for (const Cell* c = store.cell_head; c; c = c->next) {

@@ -12,6 +12,10 @@ void fuzz_start_program(bool with_settings_file = false);
 // root, so that keys reaching the File commands cannot write anywhere else and
 // no shell exists. Returns 1 when shut in, 0 when the system does not allow it.
 int fuzz_enclose();
+// Goes back to the harness's directory: the fuzzer writes its new inputs into
+// a corpus named relative to it, after the keys of an input may have moved the
+// current directory. Every harness calls it before it returns.
+void fuzz_input_done();
 // Aborts (a finding) when the store is not in strictly ascending key order,
 // holds a key twice, links its cells inconsistently, or holds a text the
 // program could not save and read back (empty, over 77 characters, a control

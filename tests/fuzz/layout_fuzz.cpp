@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          l->label_width + l->value_width <= screen_cols,
                      "layout line wider than the screen");
     }
-    if (!layout.layout_head) return 0;  // start-up refuses such a file
+    if (!layout.layout_head) {  // start-up refuses such a file
+        fuzz_input_done();
+        return 0;
+    }  // start-up refuses such a file
     try {
         go_to_first_form();
         for (int form = 0; form < available_count + 2; ++form) {
@@ -43,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ScriptExhausted&) {
     }
     check_store_sound("after walking the forms");
+    fuzz_input_done();
     return 0;
 }

@@ -68,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ScriptExhausted&) {
     }
     check_store_sound("after the keys");
+    fuzz_input_done();
     return 0;
 }

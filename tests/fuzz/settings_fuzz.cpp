@@ -31,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_start_program(true);
     fuzz_require(settings_record() == saved, "the saved settings read back differently");
     check_store_sound("after loading the saved settings");
+    fuzz_input_done();
     return 0;
 }
