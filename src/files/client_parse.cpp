@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "store/store.h"
@@ -64,7 +65,11 @@ ClientParse parse_client_text(std::string text) {
     ClientParse out;
     out.source = std::make_unique<std::string>(std::move(text));
     std::string_view bytes = *out.source;
-    out.cells.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    size_t lines = 1;
+    for (const char* p = bytes.data(), *end = p + bytes.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+        ++lines;
+    out.cells.reserve(lines);
     std::vector<int> line_numbers;
     line_numbers.reserve(out.cells.capacity());
     size_t start = 0;

@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include <new>
+#include <vector>
 
 #include "forms/position.h"
 #include "forms/busy.h"
@@ -9,6 +10,99 @@
 #include "settings/settings.h"
 
 StoreState store;
+
+namespace {
+
+// The cell allocator: blocks of cells with a list of free places. A block
+// lives until every cell of the return is freed, when all go back at once.
+struct CellPool {
+    union Slot {
+        Slot* next_free;
+        alignas(Cell) unsigned char bytes[sizeof(Cell)];
+    };
+    static constexpr size_t block_cells = 4096;
+    std::vector<Slot*> blocks;
+    Slot* free_list = nullptr;
+    size_t in_use = 0;
+
+    void* take() noexcept {
+        if (!free_list) {
+            Slot* block = static_cast<Slot*>(::operator new(sizeof(Slot) * block_cells, std::nothrow));
+            if (!block) return nullptr;
+            try {
+                blocks.push_back(block);
+            } catch (...) {
+                ::operator delete(block);
+                return nullptr;
+            }
+            for (size_t i = block_cells; i > 0; --i) {
+                block[i - 1].next_free = free_list;
+                free_list = &block[i - 1];
+            }
+        }
+        Slot* s = free_list;
+        free_list = s->next_free;
+        ++in_use;
+        return s;
+    }
+
+    void give(void* p) noexcept {
+        if (!p) return;
+        Slot* s = static_cast<Slot*>(p);
+        s->next_free = free_list;
+        free_list = s;
+        if (--in_use == 0) release();
+    }
+
+    void release() noexcept {
+        for (Slot* b : blocks) ::operator delete(b);
+        blocks.clear();
+        free_list = nullptr;
+    }
+
+    ~CellPool() { if (in_use == 0) release(); }
+};
+
+CellPool& cell_pool() {
+    static CellPool pool;
+    return pool;
+}
+
+}  // namespace
+
+// Under AddressSanitizer every cell is allocated alone, so that a cell used
+// after it was freed is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define LEDGRA_CELL_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEDGRA_CELL_POOL 0
+#endif
+#endif
+#ifndef LEDGRA_CELL_POOL
+#define LEDGRA_CELL_POOL 1
+#endif
+
+#if LEDGRA_CELL_POOL
+void* Cell::operator new(std::size_t size) {
+    if (size != sizeof(Cell)) return ::operator new(size);
+    if (void* p = cell_pool().take()) return p;
+    throw std::bad_alloc();
+}
+
+void* Cell::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (size != sizeof(Cell)) return ::operator new(size, std::nothrow);
+    return cell_pool().take();
+}
+
+void Cell::operator delete(void* p) noexcept { cell_pool().give(p); }
+void Cell::operator delete(void* p, const std::nothrow_t&) noexcept { cell_pool().give(p); }
+#else
+void* Cell::operator new(std::size_t size) { return ::operator new(size); }
+void* Cell::operator new(std::size_t size, const std::nothrow_t&) noexcept { return ::operator new(size, std::nothrow); }
+void Cell::operator delete(void* p) noexcept { ::operator delete(p); }
+void Cell::operator delete(void* p, const std::nothrow_t&) noexcept { ::operator delete(p); }
+#endif
 StoreIndex store_index;
 
 namespace {

@@ -3,6 +3,8 @@
 // Callers set the current key, position cell_cursor with a search, then read,
 // store or delete at the cursor.
 #pragma once
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,13 @@ struct Cell {
     int line = 0;
     int subline = 0;
     std::string text;
+
+    // Cells come from blocks of many, so that a big return is not a hundred
+    // thousand separate allocations when it is read or freed.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
 };
 
 struct CellKey {
