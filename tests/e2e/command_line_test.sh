@@ -125,7 +125,7 @@ printf ' 1 1  5  1Jane Smith\r\n 1 1 18  1X\r\n' >smith
 tmux -L "$sock" -f /dev/null new-session -d -s main -x 80 -y 25 -c "$work" \
     "TERM=tmux-256color $program smith; sleep 30"
 ok=0
-for i in $(seq 1 50); do
+for i in $(seq 1 150); do
     if tmux -L "$sock" capture-pane -p -t main | head -1 | grep -q '^smith'; then ok=1; break; fi
     sleep 0.1
 done

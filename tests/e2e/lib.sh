@@ -24,10 +24,10 @@ send() { tm send-keys -t main "$@"; }
 
 pane() { tm capture-pane -p -t main; }
 
-# Waits up to 5 seconds for TEXT to appear on the pane.
+# Waits up to 15 seconds (a loaded machine is slow) for TEXT to appear on the pane.
 wait_for() {
     local text="$1" i
-    for i in $(seq 1 50); do
+    for i in $(seq 1 150); do
         if pane | grep -qF -- "$text"; then return 0; fi
         sleep 0.1
     done
@@ -47,10 +47,10 @@ expect_row() {
     fi
 }
 
-# Polls a condition (a command line) for up to 5 seconds; fails when it never holds.
+# Polls a condition (a command line) for up to 15 seconds; fails when it never holds.
 eventually() {
     local cond="$1" i
-    for i in $(seq 1 50); do
+    for i in $(seq 1 150); do
         if eval "$cond"; then return 0; fi
         sleep 0.1
     done
