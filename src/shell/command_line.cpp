@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "commands/review.h"
 #include "compute/compute.h"
 #include "files/client_file.h"
 #include "files/client_parse.h"
@@ -38,6 +39,7 @@ constexpr const char* usage_text =
     "Usage: ledgra [CLIENTFILE]\n"
     "       ledgra --compute FILE [-o OUT]\n"
     "       ledgra --check FILE|DIRECTORY...\n"
+    "       ledgra --review FILE|DIRECTORY...\n"
     "       ledgra --print FILE [--mode fill|overlay|simulated] [--to DEST]\n"
     "       ledgra --help | --version\n"
     "\n"
@@ -48,7 +50,11 @@ constexpr const char* usage_text =
     "  -o, --output OUT     with --compute: the file to write instead of FILE\n"
     "  -k, --check          recompute each client file (or every file of each\n"
     "                       directory) in memory and list the lines whose value\n"
-    "                       would change; no file is written\n"
+    "                       would change, then its review points; no file is\n"
+    "                       written\n"
+    "  -r, --review         list what each client file (or every file of each\n"
+    "                       directory) needs looked at before it is filed: one\n"
+    "                       line per point; no file is written\n"
     "  -p, --print FILE     print the entire return of a client file without the\n"
     "                       screen and without pauses\n"
     "  -m, --mode MODE      with --print: fill (fill-in IRS forms), overlay or\n"
@@ -59,9 +65,10 @@ constexpr const char* usage_text =
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 done (--check: nothing would change; --print: every page was\n"
-    "accepted), 1 an error (--check: some line would change), 2 a usage error\n"
-    "(--check: a file could not be read).\n";
+    "Exit status: 0 done (--check: nothing would change; --review: nothing to\n"
+    "review; --print: every page was accepted), 1 an error (--check: some line\n"
+    "would change; --review: some point to review), 2 a usage error (--check,\n"
+    "--review: a file could not be read).\n";
 
 using Key = std::tuple<int, int, int, int>;
 using Snapshot = std::map<Key, std::string>;
@@ -231,6 +238,7 @@ int check_mode(const std::vector<std::string>& args) {
         if (!bad.empty())
             std::printf("%s: malformed line%s %s left out\n", file.c_str(), bad.size() > 1 ? "s" : "",
                         joined_numbers(bad).c_str());
+        std::vector<ReviewPoint> points = review_return();
         Snapshot before = snapshot();
         compute_command(1);
         Snapshot after = snapshot();
@@ -254,6 +262,8 @@ int check_mode(const std::vector<std::string>& args) {
                 ++b;
             }
         }
+        for (const ReviewPoint& p : points)
+            std::printf("%s: review: %s\n", file.c_str(), review_point_text(p).c_str());
         if (changes) ++changed_returns;
     }
     std::printf("%d return%s checked: %d would change, %d unchanged", checked, checked == 1 ? "" : "s",
@@ -262,6 +272,31 @@ int check_mode(const std::vector<std::string>& args) {
     std::printf("\n");
     if (errors) return 2;
     return changed_returns ? 1 : 0;
+}
+
+int review_mode(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        std::fprintf(stderr, "ledgra: --review needs at least one file or directory\n");
+        return 2;
+    }
+    if (!start_without_screen()) return 2;
+    int errors = 0, found = 0;
+    for (const std::string& file : expand_paths(args, errors)) {
+        std::vector<int> bad;
+        if (load_return(file, bad) != 0) {
+            ++errors;
+            continue;
+        }
+        if (!bad.empty())
+            std::fprintf(stderr, "ledgra: %s: malformed line%s %s left out\n", file.c_str(), bad.size() > 1 ? "s" : "",
+                         joined_numbers(bad).c_str());
+        for (const ReviewPoint& p : review_return()) {
+            std::printf("%s: %s\n", file.c_str(), review_point_text(p).c_str());
+            ++found;
+        }
+    }
+    if (errors) return 2;
+    return found ? 1 : 0;
 }
 
 int print_mode(const std::string& file, const std::string& mode, const std::string& to) {
@@ -294,20 +329,22 @@ int run_command_line(int argc, char** argv, const char** startup_file) {
     static const option options[] = {
         {"compute", required_argument, nullptr, 'c'}, {"output", required_argument, nullptr, 'o'},
         {"check", no_argument, nullptr, 'k'},         {"print", required_argument, nullptr, 'p'},
+        {"review", no_argument, nullptr, 'r'},
         {"mode", required_argument, nullptr, 'm'},    {"to", required_argument, nullptr, 't'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},       {nullptr, 0, nullptr, 0},
     };
     std::string compute_file, output, print_file, mode, to;
-    bool compute = false, check = false, print = false;
+    bool compute = false, check = false, print = false, review = false;
     optind = 1;
     opterr = 0;
     int opt;
-    while ((opt = getopt_long(argc, argv, "+c:o:kp:m:t:hV", options, nullptr)) != -1) {
+    while ((opt = getopt_long(argc, argv, "+c:o:krp:m:t:hV", options, nullptr)) != -1) {
         switch (opt) {
         case 'c': compute = true; compute_file = optarg; break;
         case 'o': output = optarg; break;
         case 'k': check = true; break;
+        case 'r': review = true; break;
         case 'p': print = true; print_file = optarg; break;
         case 'm': mode = optarg; break;
         case 't': to = optarg; break;
@@ -328,7 +365,8 @@ int run_command_line(int argc, char** argv, const char** startup_file) {
         std::fputs(usage_text, stderr);
         return 2;
     };
-    if (compute + check + print > 1) return usage_error("--compute, --check and --print cannot be used together");
+    if (compute + check + print + review > 1)
+        return usage_error("--compute, --check, --review and --print cannot be used together");
     if ((!mode.empty() || !to.empty()) && !print) return usage_error("--mode and --to are used with --print");
     if (!mode.empty() && mode != "fill" && mode != "overlay" && mode != "simulated")
         return usage_error("--mode is fill, overlay or simulated");
@@ -342,6 +380,7 @@ int run_command_line(int argc, char** argv, const char** startup_file) {
         return compute_mode(compute_file, output);
     }
     if (check) return check_mode(rest);
+    if (review) return review_mode(rest);
     if (rest.size() > 1) return usage_error("only one client file can be opened");
     if (rest.size() == 1) *startup_file = argv[optind];
     return -1;

@@ -9,6 +9,7 @@
 
 #include "commands/menu.h"
 #include "commands/menu_state.h"
+#include "commands/review.h"
 #include "compute/compute.h"
 #include "compute/compute_state.h"
 #include "detail/detail_editor.h"
@@ -115,6 +116,7 @@ Effect dispatch_special_key() {
     case scan_f4:
     case scan_ins:
         break;
+    case scan_f5: e = review_list(); break;
     case scan_f6: {
         Position saved = pos;
         LayoutLine* saved_top = layout.form_top_layout;

@@ -412,3 +412,57 @@ int cell_count() {
     for (Cell* c = store.cell_head; c; c = c->next) ++n;
     return n;
 }
+
+int store_set_aside(StoreAside& aside) {
+    auto index = std::unique_ptr<StoreIndex>(new (std::nothrow) StoreIndex(store_index));
+    if (!index) return 0;
+    Cell* head = nullptr;
+    Cell* tail = nullptr;
+    Cell* cursor = nullptr;
+    Cell* anchor = nullptr;
+    for (Cell* c = store.cell_head; c; c = c->next) {
+        Cell* n = new (std::nothrow) Cell;
+        if (!n) {
+            while (head) {
+                Cell* next = head->next;
+                delete head;
+                head = next;
+            }
+            return 0;
+        }
+        n->form = c->form;
+        n->multiple = c->multiple;
+        n->line = c->line;
+        n->subline = c->subline;
+        n->text = c->text;
+        n->prev = tail;
+        if (tail) tail->next = n;
+        else head = n;
+        tail = n;
+        if (c == store.cell_cursor) cursor = n;
+        if (c == store.form_anchor) anchor = n;
+    }
+    aside.state = store;
+    aside.index = std::move(index);
+    aside.active = true;
+    store.cell_head = head;
+    store.cell_tail = tail;
+    store.cell_cursor = cursor;
+    store.form_anchor = anchor;
+    store_index_rebuild();
+    return 1;
+}
+
+void store_put_back(StoreAside& aside) {
+    if (!aside.active) return;
+    Cell* c = store.cell_head;
+    while (c) {
+        Cell* n = c->next;
+        delete c;
+        c = n;
+    }
+    store = aside.state;
+    store_index = *aside.index;
+    aside.index.reset();
+    aside.active = false;
+}

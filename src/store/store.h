@@ -4,6 +4,7 @@
 // store or delete at the cursor.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -105,3 +106,17 @@ void find_form_anchor();
 void reposition_at_current_key();
 // Number of cells (for the status screen and tests).
 int cell_count();
+
+// The return set aside while an exact copy of it stands in its place, so that a
+// command can compute on the copy only to look at the result: the cells of the
+// return itself are never touched, and putting it back frees the copy.
+struct StoreAside {
+    StoreState state;
+    std::unique_ptr<StoreIndex> index;
+    bool active = false;
+};
+// Puts a copy of the return in its place (cursor and anchor on the copy's cells
+// that match theirs). Returns 1, or 0 when memory ran out (nothing changed).
+int store_set_aside(StoreAside& aside);
+// Frees the copy and puts the return back as it was, with its unsaved-change flag.
+void store_put_back(StoreAside& aside);

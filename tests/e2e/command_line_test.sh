@@ -112,12 +112,39 @@ clients/stale: Form 1040 line 53: 4,905 -> 5,185
 clients/stale: Form 1040 line 65: 405 -> 685
 clients/stale: Form 1040 line 7 wages total: 30,000 -> 31,000
 WANT
-grep '^clients/stale' out.txt >got.txt
+grep '^clients/stale' out.txt | grep -v ': review: ' >got.txt
 diff -u want.txt got.txt >/dev/null || { fail "--check lines differ:"; diff -u want.txt got.txt; }
-grep -q '^clients/current' out.txt && fail "--check reports the up-to-date return"
+grep '^clients/current' out.txt | grep -qv ': review: ' && fail "--check reports the up-to-date return"
+# Under its changed lines each return lists its review points: neither return
+# names its taxpayer.
+grep -A1 '^clients/stale: Form 1040 line 7 wages total' out.txt | tail -1 |
+    grep -qF "clients/stale: review: Form 1040 name: no name entered" || fail "--check: no review under the changes"
+grep -qF "clients/current: review: Form 1040 your SSN: no social security number entered" out.txt ||
+    fail "--check: the up-to-date return's review points are missing"
 grep -qF "2 returns checked: 1 would change, 1 unchanged" out.txt || fail "--check summary: $(tail -1 out.txt)"
 [ "$(md5sum clients/*)" = "$before" ] || fail "--check changed a file"
 run_case 0 "1 return checked: 0 would change, 1 unchanged" - --check clients/current
+
+# --review: one line per point, status 0 for none, 1 for some, 2 when a file
+# cannot be read; the files are not changed.
+reviews="$src/tests/commands/review_returns"
+cp "$reviews/clean.in" "$reviews/no_status.in" "$reviews/later_copy.in" .
+before="$(md5sum clean.in no_status.in later_copy.in)"
+run_case 0 - - --review clean.in
+run_case 1 "no_status.in: Form 1040 line 1-5: no filing status checked; computed as married filing jointly" - \
+    --review no_status.in
+run_case 2 - "cannot be used together" --check --review no_status.in
+run_case 2 - "needs at least one" --review
+run_case 2 "no_status.in: Form 1040 line 1-5" "missing.in: cannot open" --review missing.in no_status.in
+"$program" --review clean.in later_copy.in no_status.in >out.txt 2>err.txt
+status=$?
+[ "$status" = 1 ] || fail "--review of three returns: status $status, expected 1"
+[ "$(wc -l <out.txt)" = 3 ] || fail "--review of three returns: $(cat out.txt)"
+grep -q '^later_copy.in: Schedule F copy 2 line 1a: ' out.txt || fail "--review: no point for later_copy.in"
+[ "$(md5sum clean.in no_status.in later_copy.in)" = "$before" ] || fail "--review changed a file"
+mkdir reviewed
+cp clean.in reviewed/
+run_case 0 - - --review reviewed
 
 # A client file named on the command line is retrieved at start.
 sock="ledgra-cli-$$"

@@ -194,4 +194,46 @@ TEST_F(Store, MatchesAnOrderedMapUnderRandomUse) {
     for (Cell* c = store.cell_head; c; c = c->next, ++it) EXPECT_EQ(c->text, it->second);
 }
 
+// Work done on a copy set aside for it: the copy starts equal to the return with
+// the cursor and anchor on the same keys; whatever is stored or deleted on it is
+// gone when the return is put back, with its own cells, positions and flag.
+TEST_F(Store, ACopySetAsideLeavesTheReturnUntouched) {
+    put(1, 1, 7, "1550");
+    put(1, 1, 9, "200");
+    put(2, 1, 3, "40");
+    store.changed = 0;
+    set_key(1, 1, 9);
+    store.cell_cursor = find_forward(store.cell_head);
+    store.form_anchor = store.cell_head;
+    Cell* head = store.cell_head;
+    Cell* cursor = store.cell_cursor;
+    std::vector<Key> before = keys_in_order();
+
+    StoreAside aside;
+    ASSERT_EQ(store_set_aside(aside), 1);
+    EXPECT_NE(store.cell_head, head);
+    EXPECT_EQ(keys_in_order(), before);
+    ASSERT_TRUE(store.cell_cursor);
+    EXPECT_EQ(store.cell_cursor->line, 9);
+    EXPECT_NE(store.cell_cursor, cursor);
+    EXPECT_EQ(store.form_anchor, store.cell_head);
+    put(1, 1, 8, "5");
+    set_key(2, 1, 3);
+    store.cell_cursor = find_forward(store.cell_head);
+    cell_delete_current();
+    EXPECT_EQ(store.changed, 1);
+    store_put_back(aside);
+
+    EXPECT_EQ(store.cell_head, head);
+    EXPECT_EQ(store.cell_cursor, cursor);
+    EXPECT_EQ(keys_in_order(), before);
+    EXPECT_EQ(store.cell_head->text, "1550");
+    EXPECT_EQ(store.changed, 0);
+    // The index is the return's again: a search for Schedule A finds its cell.
+    set_key(2, 1, 3);
+    Cell* found = find_forward(store_index_seek(current_key()));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->text, "40");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
     LINE(status_joint, "2", 20, box())                                               \
     LINE(status_separate, "3", 22, box())                                            \
     LINE(status_head_of_household, "4", 24, box())                                   \
+    LINE(status_widow, "5", 26, box())                                               \
     LINE(line_6ab_count, "6a-6b boxes", 29, computed())                              \
     LINE(line_6a, "6a", 31, box())                                                   \
     LINE(line_6b, "6b", 32, box())                                                   \

@@ -1,0 +1,535 @@
+#include "commands/review.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+
+#include "compute/compute.h"
+#include "compute/compute_state.h"
+#include "compute/computations.h"
+#include "compute/line_names.h"
+#include "compute/value_access.h"
+#include "forms/catalogue.h"
+#include "forms/layout.h"
+#include "forms/lines/line_table.h"
+#include "forms/movement.h"
+#include "forms/paint.h"
+#include "forms/position.h"
+#include "platform/keys.h"
+#include "platform/video.h"
+#include "screen/fields.h"
+#include "screen/keyboard_input.h"
+#include "screen/video_text.h"
+#include "settings/settings.h"
+#include "store/store.h"
+
+namespace {
+
+using Key = std::tuple<int, int, int, int>;
+using Cells = std::map<Key, std::string>;
+
+// The return twice: as it stands (what the preparer typed, with what an earlier
+// computation left), and the copy after the entire return was computed.
+struct Return {
+    Cells typed;
+    Cells computed;
+};
+
+Cells cells_now() {
+    Cells cells;
+    for (Cell* c = store.cell_head; c; c = c->next) cells[{c->form, c->multiple, c->line, c->subline}] = c->text;
+    return cells;
+}
+
+const std::string* cell_in(const Cells& cells, int form, int multiple, int line, int subline = 1) {
+    auto it = cells.find({form, multiple, line, subline});
+    return it == cells.end() ? nullptr : &it->second;
+}
+
+const std::string* typed_cell(const Return& r, const Line& line, int copy = 1) {
+    return cell_in(r.typed, index_of(line.form), copy, line.number);
+}
+const std::string* computed_cell(const Return& r, const Line& line, int copy = 1) {
+    return cell_in(r.computed, index_of(line.form), copy, line.number);
+}
+
+// Any text marks a box, as the computation reads it.
+bool marked(const Return& r, const Line& box) { return typed_cell(r, box) != nullptr; }
+
+bool blank(const std::string* text) { return !text || text->find_first_not_of(' ') == std::string::npos; }
+
+// The standard decimal conversion: a missing cell or text that is not a number is 0.
+double amount(const std::string* text) { return text ? std::strtod(text->c_str(), nullptr) : 0; }
+
+// Whole dollars grouped as the worksheet shows them, negatives with a minus.
+std::string shown(double value) {
+    std::string digits = std::to_string(static_cast<long long>(std::fabs(std::trunc(value))));
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return (value <= -1 ? "-" : "") + grouped;
+}
+
+// A cell's text: an amount grouped, any other text in quotes.
+std::string shown_text(const std::string& text) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    bool number = !text.empty() && end && *end == '\0' && text.find_first_of("eEnNxX") == std::string::npos;
+    if (!number) return "\"" + text + "\"";
+    return v == std::trunc(v) ? shown(v) : text;
+}
+
+// Does any cell of the form (any copy, or the given copy) exist?
+bool has_cells(const Cells& cells, Form form, int copy = 0) {
+    int f = index_of(form);
+    for (auto it = cells.lower_bound({f, copy ? copy : 0, 0, 0}); it != cells.end(); ++it) {
+        if (std::get<0>(it->first) != f) break;
+        if (copy && std::get<1>(it->first) != copy) break;
+        return true;
+    }
+    return false;
+}
+
+// The copies of a form that have cells, each with its first line.
+std::map<int, int> copies_of(const Cells& cells, int form) {
+    std::map<int, int> copies;
+    for (auto it = cells.lower_bound({form, 0, 0, 0}); it != cells.end() && std::get<0>(it->first) == form; ++it)
+        copies.emplace(std::get<1>(it->first), std::get<2>(it->first));
+    return copies;
+}
+
+LayoutLine* layout_line_of(int form, int line) {
+    for (LayoutLine* l = layout.layout_head; l; l = l->next)
+        if (l->form == form && l->line == line) return l;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Findings and the rule table
+
+struct Finding {
+    std::vector<std::string> fill;  // the sentence's {1}, {2}, ...
+    Form form = Form::filler;       // where, when not the rule's own line
+    int multiple = 1;
+    int line = 0;
+};
+using Findings = std::vector<Finding>;
+
+struct Rule {
+    const char* name;
+    Form form;           // the rule's line, unless a finding names another
+    int line;
+    const char* label;   // the paper label when the line table's is not the one meant
+    const char* sentence;
+    void (*check)(const Return&, Findings&);
+};
+
+using namespace form_1040;
+
+// Filing status boxes 1 to 5 as marked.
+std::vector<int> statuses_marked(const Return& r) {
+    const Line boxes[] = {status_single, status_joint, status_separate, status_head_of_household, status_widow};
+    std::vector<int> marked_boxes;
+    for (int i = 0; i < 5; ++i)
+        if (marked(r, boxes[i])) marked_boxes.push_back(i + 1);
+    return marked_boxes;
+}
+
+// The status the computation takes from the boxes: the first of boxes 1 to 4
+// marked, else married filing jointly.
+const char* status_computed(const Return& r) {
+    for (int box : statuses_marked(r)) {
+        if (box == 1) return "single";
+        if (box == 2) return "married filing jointly";
+        if (box == 3) return "married filing separately";
+        if (box == 4) return "head of household";
+    }
+    return "married filing jointly";
+}
+
+// "single" or "head of household" when that is the one status marked; null
+// when the return is not plainly unmarried (no box, several, or a married one).
+const char* unmarried_status(const Return& r) {
+    std::vector<int> boxes = statuses_marked(r);
+    if (boxes.size() != 1) return nullptr;
+    if (boxes[0] == 1) return "single";
+    if (boxes[0] == 4) return "head of household";
+    return nullptr;
+}
+
+void no_status(const Return& r, Findings& out) {
+    if (statuses_marked(r).empty()) out.push_back({{}});
+}
+
+void several_statuses(const Return& r, Findings& out) {
+    std::vector<int> boxes = statuses_marked(r);
+    if (boxes.size() < 2) return;
+    std::string list;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (i) list += i + 1 == boxes.size() ? " and " : ", ";
+        list += std::to_string(boxes[i]);
+    }
+    out.push_back({{list, status_computed(r)}});
+}
+
+void spouse_box_on_unmarried(const Return& r, const Line& box, Findings& out) {
+    const char* status = unmarried_status(r);
+    if (status && marked(r, box)) out.push_back({{status}});
+}
+void spouse_65(const Return& r, Findings& out) { spouse_box_on_unmarried(r, line_32a_spouse_65, out); }
+void spouse_blind(const Return& r, Findings& out) { spouse_box_on_unmarried(r, line_32a_spouse_blind, out); }
+void spouse_exemption(const Return& r, Findings& out) { spouse_box_on_unmarried(r, line_6b, out); }
+
+void missing(const Return& r, const Line& line, Findings& out) {
+    if (blank(typed_cell(r, line))) out.push_back({{}});
+}
+void no_name(const Return& r, Findings& out) { missing(r, name, out); }
+void no_address(const Return& r, Findings& out) { missing(r, home_address, out); }
+void no_city(const Return& r, Findings& out) { missing(r, city_state_zip, out); }
+void no_ssn(const Return& r, Findings& out) { missing(r, your_ssn, out); }
+
+void no_spouse_ssn(const Return& r, Findings& out) {
+    if (!blank(typed_cell(r, spouse_ssn))) return;
+    if (marked(r, status_joint)) out.push_back({{"married filing jointly"}});
+    else if (marked(r, status_separate)) out.push_back({{"married filing separately"}});
+}
+
+void ssn_not_nine_digits(const Return& r, Findings& out) {
+    for (const Line& line : {your_ssn, spouse_ssn, line_28_ssn}) {
+        const std::string* text = typed_cell(r, line);
+        if (!blank(text) && !is_ssn(*text)) out.push_back({{*text}, line.form, 1, line.number});
+    }
+}
+
+void schedule_a_dropped(const Return& r, Findings& out) {
+    if (!has_cells(r.typed, Form::schedule_a)) return;
+    if (computed_cell(r, line_33a) || !computed_cell(r, line_33b)) return;
+    out.push_back({{shown(amount(computed_cell(r, schedule_a::line_26))), shown(amount(computed_cell(r, line_33b)))}});
+}
+
+void standard_deduction_zero(const Return& r, Findings& out) {
+    if (marked(r, line_32c)) out.push_back({{}});
+}
+
+// 1987: Schedule B is needed when interest or dividends are over $400.
+constexpr double schedule_b_threshold = 400;
+
+void over_400_without_schedule_b(const Return& r, const Line& line, Findings& out) {
+    if (has_cells(r.typed, Form::schedule_b) || has_cells(r.computed, Form::schedule_b)) return;
+    double v = amount(computed_cell(r, line));
+    if (v > schedule_b_threshold) out.push_back({{shown(v)}});
+}
+void interest_without_b(const Return& r, Findings& out) { over_400_without_schedule_b(r, line_8, out); }
+void dividends_without_b(const Return& r, Findings& out) { over_400_without_schedule_b(r, line_10, out); }
+
+// Form 2106: each job's excess reimbursements (line 9) go where its reference
+// says; an empty reference sends them nowhere.
+constexpr int form_2106_excess_line = form_2106::line_9.number;
+constexpr int form_2106_reference_line = form_2106::post_excess_to.number;
+
+void form_2106_not_posted(const Return& r, Findings& out) {
+    int f = index_of(Form::form_2106);
+    for (auto [copy, first] : copies_of(r.computed, f)) {
+        double excess = amount(cell_in(r.computed, f, copy, form_2106_excess_line));
+        if (excess != 0 && blank(cell_in(r.typed, f, copy, form_2106_reference_line)))
+            out.push_back({{shown(excess)}, Form::form_2106, copy, form_2106_reference_line});
+    }
+}
+
+bool computes(const Computation& c) {
+    for (int i = 0; i < c.part_count; ++i)
+        if (c.parts[i].run) return true;
+    return false;
+}
+
+// A form computed on one copy (Schedules A, B, D, F and the others without a
+// copy loop) is computed on copy 1, and every other form reads it there.
+void later_copy_not_read(const Return& r, Findings& out) {
+    for (int f = 1; f < form_index_count; ++f) {
+        const Computation& c = computation_of(form_of(f));
+        if (c.copy_limit != 0 || !computes(c)) continue;
+        for (auto [copy, first] : copies_of(r.typed, f))
+            if (copy > 1) out.push_back({{std::to_string(copy)}, form_of(f), copy, first});
+    }
+}
+
+// Copies past the highest copy a form's computation reaches.
+void beyond_copy_limit(const Return& r, Findings& out) {
+    for (int f = 1; f < form_index_count; ++f) {
+        const Computation& c = computation_of(form_of(f));
+        if (c.copy_limit <= 0 || !computes(c)) continue;
+        for (auto [copy, first] : copies_of(r.typed, f))
+            if (copy > c.copy_limit)
+                out.push_back({{std::to_string(copy), std::to_string(c.copy_limit)}, form_of(f), copy, first});
+    }
+}
+
+// A line the preparer can type on (not protected, no detail schedule).
+bool typed_line(int form, int line) {
+    LayoutLine* l = layout_line_of(form, line);
+    return l && l->value_width > 0 && l->format >= 'a' && l->format <= 'z' && l->format != 'p';
+}
+
+void typed_value_overwritten(const Return& r, Findings& out) {
+    for (const auto& [key, text] : r.typed) {
+        auto [form, multiple, line, subline] = key;
+        if (subline != 1 || !typed_line(form, line)) continue;
+        const std::string* now = cell_in(r.computed, form, multiple, line);
+        if (now && *now == text) continue;
+        std::string did = now ? "replaced it with " + shown_text(*now) : std::string("removed it");
+        out.push_back({{shown_text(text), did}, form_of(form), multiple, line});
+    }
+}
+
+// Why a typed reference ("form,multiple,line,sub-line") is refused, or "" when
+// the computation posts through it (a cell the program can show).
+std::string reference_refusal(const std::string& text) {
+    int ref[4];
+    if (parse_reference(text, ref) && key_can_be_shown(ref[0], ref[1], ref[2], ref[3])) return "";
+    const std::string not_four = "it is not four numbers separated by commas";
+    std::vector<long> numbers;
+    size_t i = 0;
+    for (;;) {
+        size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == start || i - start > 3) return not_four;
+        numbers.push_back(std::strtol(text.substr(start, i - start).c_str(), nullptr, 10));
+        if (i == text.size()) break;
+        if (text[i] != ',') return not_four;
+        ++i;
+    }
+    if (numbers.size() != 4) return not_four;
+    int form = static_cast<int>(numbers[0]), multiple = static_cast<int>(numbers[1]);
+    int line = static_cast<int>(numbers[2]), subline = static_cast<int>(numbers[3]);
+    int last_form = index_of(last_reference_form);
+    if (form < 1 || form > last_form) return "form " + std::to_string(form) + " is not 1 to " + std::to_string(last_form);
+    std::string title = form_title(form);
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    if (multiple < 1 || multiple > max_multiple) return "copy " + std::to_string(multiple) + " is not 1 to 99";
+    if (multiple > 1 && !multiples_allowed(form)) return title + " has no copy " + std::to_string(multiple);
+    if (line < 1) return "line 0 is not 1 to 999";
+    if (subline < 1 || subline >= detail_total_subline)
+        return "sub-line " + std::to_string(subline) + " is not 1 to 99";
+    return title + " shows no line " + std::to_string(line) +
+           (subline > 1 ? " row " + std::to_string(subline) : std::string());
+}
+
+void reference_refused(const Return& r, Findings& out) {
+    for (int f = 1; f < form_index_count; ++f) {
+        LineTable t = line_table(form_of(f));
+        for (int i = 0; i < t.count; ++i) {
+            if (t.entries[i].role.kind != LineKind::reference) continue;
+            int line = t.entries[i].line;
+            for (auto [copy, first] : copies_of(r.typed, f)) {
+                const std::string* text = cell_in(r.typed, f, copy, line);
+                if (blank(text)) continue;
+                std::string why = reference_refusal(*text);
+                if (!why.empty()) out.push_back({{*text, why}, form_of(f), copy, line});
+            }
+        }
+    }
+}
+
+constexpr const char* not_needed = "nothing is computed from it, but the return needs it to be filed";
+
+// The rules, in the order their points are listed. A sentence says what is
+// wrong and what the computation did about it; {n} is the finding's n-th fill.
+const Rule rules[] = {
+    {"no filing status", Form::form_1040, status_single.number, "1-5",
+     "no filing status checked; computed as married filing jointly", no_status},
+    {"several filing statuses", Form::form_1040, status_single.number, "1-5",
+     "more than one filing status checked (boxes {1}); computed as {2}", several_statuses},
+    {"spouse exemption on an unmarried return", Form::form_1040, line_6b.number, nullptr,
+     "spouse box checked on a {1} return; counted in the exemptions of line 6e", spouse_exemption},
+    {"spouse 65 on an unmarried return", Form::form_1040, line_32a_spouse_65.number, nullptr,
+     "spouse's box checked on a {1} return; counted on line 32a for the standard deduction", spouse_65},
+    {"spouse blind on an unmarried return", Form::form_1040, line_32a_spouse_blind.number, nullptr,
+     "spouse's box checked on a {1} return; counted on line 32a for the standard deduction", spouse_blind},
+    {"no name", Form::form_1040, name.number, nullptr, "no name entered; {0}", no_name},
+    {"no home address", Form::form_1040, home_address.number, nullptr, "no home address entered; {0}", no_address},
+    {"no city, state and ZIP", Form::form_1040, city_state_zip.number, nullptr,
+     "no city, state and ZIP code entered; {0}", no_city},
+    {"no social security number", Form::form_1040, your_ssn.number, nullptr,
+     "no social security number entered; {0}", no_ssn},
+    {"no spouse's social security number", Form::form_1040, spouse_ssn.number, nullptr,
+     "no spouse's social security number on a {1} return; {0}", no_spouse_ssn},
+    {"social security number not 9 digits", Form::form_1040, your_ssn.number, nullptr,
+     "\"{1}\" is not a 9-digit social security number; nothing is computed from it", ssn_not_nine_digits},
+    {"Schedule A below the standard deduction", Form::form_1040, line_33a.number, nullptr,
+     "Schedule A deductions of {1} are less than the standard deduction of {2}; the standard deduction was taken",
+     schedule_a_dropped},
+    {"standard deduction 0 by box 32c", Form::form_1040, line_32c.number, nullptr,
+     "reminder: box 32c is checked, so the standard deduction was made 0", standard_deduction_zero},
+    {"interest over $400 without Schedule B", Form::form_1040, line_8.number, nullptr,
+     "interest of {1} is over $400 but Schedule B has no entries; the amount on line 8 was used as it stands",
+     interest_without_b},
+    {"dividends over $400 without Schedule B", Form::form_1040, line_10.number, nullptr,
+     "dividends of {1} are over $400 but Schedule B has no entries; the amount on line 10 was used as it stands",
+     dividends_without_b},
+    {"Form 2106 reference empty", Form::form_2106, form_2106_reference_line, nullptr,
+     "excess reimbursements of {1} have no reference to go to; the computation carried them nowhere",
+     form_2106_not_posted},
+    {"a later copy of a form computed on copy 1", Form::filler, 0, nullptr,
+     "entries on copy {1}; the computation reads copy 1 only, so nothing here reaches the return",
+     later_copy_not_read},
+    {"a copy beyond the copy limit", Form::filler, 0, nullptr,
+     "entries on copy {1}, beyond the {2} copies the computation reads; nothing here reaches the return",
+     beyond_copy_limit},
+    {"typed value overwritten", Form::filler, 0, nullptr, "holds {1}; the computation {2}",
+     typed_value_overwritten},
+    {"reference refused", Form::filler, 0, nullptr, "reference \"{1}\" refused: {2}; nothing is posted through it",
+     reference_refused},
+};
+
+std::string filled(const char* sentence, const std::vector<std::string>& fill) {
+    std::string out;
+    for (const char* s = sentence; *s; ++s) {
+        if (s[0] == '{' && s[1] >= '0' && s[1] <= '9' && s[2] == '}') {
+            size_t n = static_cast<size_t>(s[1] - '0');
+            if (n == 0) out += not_needed;
+            else if (n <= fill.size()) out += fill[n - 1];
+            s += 2;
+        } else {
+            out += *s;
+        }
+    }
+    return out;
+}
+
+std::string where_of(int form, int multiple, int line, const char* label) {
+    std::string out = form_title(form);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (out.empty()) out = "form " + std::to_string(form);
+    if (multiple > 1) out += " copy " + std::to_string(multiple);
+    if (!label) {
+        const LineEntry* e = line_entry(form_of(form), line);
+        if (e && e->label[0]) label = e->label;
+    }
+    if (!label) return out + " item " + std::to_string(line);
+    bool numbered = label[0] >= '0' && label[0] <= '9';
+    return out + (numbered ? " line " : " ") + label;
+}
+
+std::vector<ReviewPoint> points_of(const Return& r) {
+    std::vector<ReviewPoint> points;
+    for (const Rule& rule : rules) {
+        Findings found;
+        rule.check(r, found);
+        for (const Finding& f : found) {
+            ReviewPoint p;
+            p.rule = rule.name;
+            bool own_line = f.form == Form::filler;
+            p.form = index_of(own_line ? rule.form : f.form);
+            p.multiple = own_line ? 1 : f.multiple;
+            p.line = own_line ? rule.line : f.line;
+            p.where = where_of(p.form, p.multiple, p.line, own_line ? rule.label : nullptr);
+            p.sentence = filled(rule.sentence, f.fill);
+            points.push_back(p);
+        }
+    }
+    return points;
+}
+
+// ---------------------------------------------------------------------------
+// The list on the screen
+
+constexpr int list_top = 4;                      // the box's top border
+constexpr int list_rows = window_rows - 2;       // rows of points inside the box
+constexpr int text_width = screen_cols - 2;
+
+void paint_list(const std::vector<ReviewPoint>& points, int chosen, int first) {
+    int normal = colour(slot_data), hi = colour(slot_data_hi), entry = colour(slot_entry);
+    draw_box(0, list_top, screen_cols, window_rows, normal);
+    set_cursor(2, list_top);
+    put_text(" Review of the return ", normal);
+    set_cursor(2, list_top + window_rows - 1);
+    put_text(" Up/Down choose  Enter goes to the line  Esc returns ", normal);
+    for (int row = 0; row < list_rows; ++row) {
+        size_t i = static_cast<size_t>(first + row);
+        std::string text;
+        if (points.empty() && row == 0) text = "nothing to review";
+        else if (i < points.size()) text = review_point_text(points[i]);
+        set_cursor(1, list_top + 1 + row);
+        put_text(field_left(text, text_width), !points.empty() && first + row == chosen ? hi : normal);
+    }
+    // The chosen point in full on the two rows above the separator.
+    std::string full = points.empty() ? "" : review_point_text(points[static_cast<size_t>(chosen)]);
+    for (int row = 1; row <= 2; ++row) {
+        set_cursor(0, row);
+        std::string part = full.size() > screen_cols ? full.substr(0, screen_cols) : full;
+        full = full.size() > screen_cols ? full.substr(screen_cols) : "";
+        put_text(field_left(part, screen_cols - 1), entry);
+        clear_to_eol(entry);
+    }
+    set_cursor(1, list_top + 1 + (chosen - first));
+}
+
+}  // namespace
+
+std::vector<ReviewPoint> review_return() {
+    Return r;
+    r.typed = cells_now();
+    Position saved = pos;
+    LayoutLine* saved_top = layout.form_top_layout;
+    LayoutLine* saved_layout = layout.cur_layout;
+    StoreAside aside;
+    if (store_set_aside(aside)) {
+        compute_command(1);
+        r.computed = cells_now();
+        store_put_back(aside);
+    } else {
+        // No memory for a copy: the return is reviewed as it stands.
+        r.computed = r.typed;
+    }
+    pos = saved;
+    layout.form_top_layout = saved_top;
+    layout.cur_layout = saved_layout;
+    reset_compute_state();
+    return points_of(r);
+}
+
+std::string review_point_text(const ReviewPoint& point) { return point.where + ": " + point.sentence; }
+
+Effect review_list() {
+    VideoState saved = video;
+    std::vector<ReviewPoint> points = review_return();
+    video = saved;  // the computation's status rows are not part of the list
+    int count = static_cast<int>(points.size());
+    int chosen = 0, first = 0;
+    for (;;) {
+        if (chosen < first) first = chosen;
+        if (chosen >= first + list_rows) first = chosen - list_rows + 1;
+        paint_list(points, chosen, first);
+        read_key();
+        if (keys.last_key == 27) break;
+        if (keys.last_key == 13) {
+            if (points.empty()) break;
+            const ReviewPoint& p = points[static_cast<size_t>(chosen)];
+            if (form_rows(p.form) <= 0) {
+                beep();
+                continue;
+            }
+            video = saved;
+            pos.cur_form = p.form;
+            pos.cur_multiple = p.multiple;
+            go_to_form_top();
+            if (move_to_line(p.line)) repaint_in_place();
+            return {};
+        }
+        switch (keys.last_scan) {
+        case scan_up: if (chosen > 0) --chosen; else beep(); break;
+        case scan_down: if (chosen + 1 < count) ++chosen; else beep(); break;
+        case scan_pgup: chosen = chosen > list_rows ? chosen - list_rows : 0; break;
+        case scan_pgdn: chosen = count == 0 ? 0 : std::min(count - 1, chosen + list_rows); break;
+        case scan_home: chosen = 0; break;
+        case scan_end: chosen = count ? count - 1 : 0; break;
+        default: beep(); break;
+        }
+    }
+    video = saved;
+    return {};
+}

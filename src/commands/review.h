@@ -1,0 +1,34 @@
+// The review of a return before it is filed: what the computation cannot fix
+// (a missing filing status, a spouse's box on a single return, a missing name
+// or number, entries no computation reads, a refused reference...), found by
+// small rules over the return as the preparer typed it and over a computed copy
+// of it. Nothing in the review changes the return.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/effect.h"
+
+struct ReviewPoint {
+    const char* rule = "";  // the rule's name
+    int form = 0;
+    int multiple = 1;
+    int line = 0;           // layout line
+    std::string where;      // "Form 1040 line 1-5", "Schedule D copy 2 line 1a"
+    std::string sentence;   // what is wrong and what the computation did about it
+};
+
+// The points of the return in the store, in the order of the rule table. The
+// return is computed on a copy set aside for the purpose; the return itself,
+// its unsaved-change flag and the position are as they were afterwards (the
+// screen is not: callers on the worksheet put it back).
+std::vector<ReviewPoint> review_return();
+
+// One line of text for a point: "Form 1040 line 1-5: no filing status ...".
+std::string review_point_text(const ReviewPoint& point);
+
+// F5 on the worksheet: the list of the points over the form window. Up and Down
+// choose a point, Enter goes to its line (as a form selection would), Esc leaves
+// the screen as it was.
+Effect review_list();

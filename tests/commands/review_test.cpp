@@ -1,0 +1,192 @@
+// The review of a return: every tests/commands/review_returns/NAME.in raises
+// exactly the points of NAME.review (clean.in none), and reviewing changes
+// nothing in the return; the F5 list on the worksheet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "commands/review.h"
+#include "files/client_file.h"
+#include "forms/paint.h"
+#include "forms/position.h"
+#include "platform/headless.h"
+#include "platform/video.h"
+#include "settings/settings.h"
+#include "store/store.h"
+#include "support/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path returns_dir = fs::path(LEDGRA_SOURCE_DIR) / "tests" / "commands" / "review_returns";
+
+std::vector<std::string> lines_of(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+using Cells = std::vector<std::tuple<int, int, int, int, std::string>>;
+Cells cells() {
+    Cells out;
+    for (Cell* c = store.cell_head; c; c = c->next) out.emplace_back(c->form, c->multiple, c->line, c->subline, c->text);
+    return out;
+}
+
+void load(const std::string& name) {
+    ASSERT_EQ(start_program(), 0);
+    ASSERT_EQ(read_client_file((returns_dir / (name + ".in")).string()), 1) << name;
+}
+
+TEST(Review, EachReturnRaisesExactlyItsPoints) {
+    int cases = 0;
+    for (const auto& entry : fs::directory_iterator(returns_dir)) {
+        if (entry.path().extension() != ".in") continue;
+        std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        ++cases;
+        load(name);
+        Cells before = cells();
+        int changed = store.changed;
+        Position at = pos;
+        std::vector<std::string> got;
+        for (const ReviewPoint& p : review_return()) got.push_back(review_point_text(p));
+        EXPECT_EQ(got, lines_of(returns_dir / (name + ".review")));
+        // The review computed a copy: the return, its flag and the position stand.
+        EXPECT_EQ(cells(), before);
+        EXPECT_EQ(store.changed, changed);
+        EXPECT_EQ(pos.cur_form, at.cur_form);
+        EXPECT_EQ(pos.cur_line, at.cur_line);
+        cell_free_all();
+    }
+    EXPECT_GE(cases, 2);
+}
+
+TEST(Review, UnsavedChangeFlagClearStaysClear) {
+    load("no_status");
+    ASSERT_EQ(store.changed, 0);
+    EXPECT_EQ(review_return().size(), 1u);
+    EXPECT_EQ(store.changed, 0);
+    cell_free_all();
+}
+
+class ReviewList : public ::testing::Test {
+protected:
+    void TearDown() override { cell_free_all(); }
+
+    // The screen as it stands, character and attribute, with the cursor.
+    static std::vector<uint8_t> screen_bytes() {
+        std::vector<uint8_t> b;
+        for (const VideoCell& c : video.cells) {
+            b.push_back(c.ch);
+            b.push_back(c.attr);
+        }
+        b.push_back(static_cast<uint8_t>(video.cursor_col));
+        b.push_back(static_cast<uint8_t>(video.cursor_row));
+        return b;
+    }
+};
+
+TEST_F(ReviewList, ShowsThePointsOverTheFormWindow) {
+    load("later_copy");
+    press(key_f(5));
+    run_script();  // the script ends while the list waits for a key
+    std::vector<std::string> rows = screen();
+    EXPECT_NE(rows[4].find("Review of the return"), std::string::npos) << rows[4];
+    EXPECT_EQ(rows[5].substr(1, 25), "Schedule D copy 2 line 3:");
+    EXPECT_EQ(rows[6].substr(1, 26), "Schedule F copy 2 line 1a:");
+    EXPECT_EQ(rows[7].substr(1, 20), std::string(20, ' '));
+    EXPECT_EQ(screen_attr(1, 5), colour(slot_data_hi));
+    EXPECT_EQ(screen_attr(1, 6), colour(slot_data));
+    // The chosen point in full above the form window.
+    EXPECT_EQ(rows[1].substr(0, 25), "Schedule D copy 2 line 3:");
+    EXPECT_NE((rows[1] + rows[2]).find("nothing here reaches the return"), std::string::npos);
+}
+
+TEST_F(ReviewList, EscPutsTheScreenBackExactly) {
+    load("later_copy");
+    press(key_scan(scan_down), 3);  // somewhere on the form, not its first field
+    run_script();
+    std::vector<uint8_t> before = screen_bytes();
+    Cells cells_before = cells();
+    Position at = pos;
+    press(key_f(5));
+    press(key_scan(scan_down));
+    press(key_esc);
+    run_script();
+    EXPECT_EQ(screen_bytes(), before);
+    EXPECT_EQ(cells(), cells_before);
+    EXPECT_EQ(store.changed, 0);
+    EXPECT_EQ(pos.cur_form, at.cur_form);
+    EXPECT_EQ(pos.cur_line, at.cur_line);
+    EXPECT_EQ(pos.top_row, at.top_row);
+}
+
+TEST_F(ReviewList, EnterGoesToTheChosenLine) {
+    load("later_copy");
+    press(key_f(5));
+    press(key_scan(scan_down));
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(pos.cur_form, 7);
+    EXPECT_EQ(pos.cur_multiple, 2);
+    EXPECT_EQ(pos.cur_line, 24);
+    EXPECT_EQ(screen_text(0, 0, 23), "client       Schedule F");
+    EXPECT_EQ(store.changed, 0);
+    // Up at the first point and Down at the last beep.
+    headless.beeps = 0;
+    press(key_f(5));
+    press(key_scan(scan_up));
+    press(key_scan(scan_down), 2);
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(headless.beeps, 2);
+    EXPECT_EQ(pos.cur_form, 7);
+    EXPECT_EQ(pos.cur_line, 24);
+}
+
+TEST_F(ReviewList, EnterOnALineFurtherDownScrollsTheFormToIt) {
+    load("typed_value_overwritten");
+    press(key_f(5));
+    press(key_scan(scan_down));
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(pos.cur_form, 1);
+    EXPECT_EQ(pos.cur_line, 140);
+    EXPECT_GT(pos.top_row, 0);
+    // The line is in the window, highlighted as the current cell.
+    int row = current_screen_row();
+    EXPECT_GE(row, 4);
+    EXPECT_LE(row, 23);
+    EXPECT_EQ(screen_attr(pos.value_col, row), colour(slot_data_hi));
+    EXPECT_EQ(store.changed, 0);
+}
+
+TEST_F(ReviewList, NothingToReviewInOneRow) {
+    load("clean");
+    press(key_f(5));
+    run_script();
+    std::vector<std::string> rows = screen();
+    EXPECT_EQ(rows[5].substr(1, 17), "nothing to review");
+    EXPECT_EQ(rows[6].substr(1, 20), std::string(20, ' '));
+    // Enter closes it as Esc does.
+    load("clean");
+    press(key_esc);
+    run_script();
+    std::vector<uint8_t> before = screen_bytes();
+    press(key_f(5));
+    press(key_enter);
+    run_script();
+    EXPECT_EQ(screen_bytes(), before);
+    EXPECT_EQ(pos.cur_form, 1);
+    EXPECT_EQ(store.changed, 0);
+}
+
+}  // namespace
