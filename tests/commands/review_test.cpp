@@ -169,6 +169,36 @@ TEST_F(ReviewList, EnterOnALineFurtherDownScrollsTheFormToIt) {
     EXPECT_EQ(store.changed, 0);
 }
 
+// More points than rows: the list scrolls to keep the chosen point in view.
+TEST_F(ReviewList, ScrollsToTheChosenPoint) {
+    ASSERT_EQ(start_program(), 0);
+    std::string file;
+    for (int copy = 2; copy <= 26; ++copy)  // 25 copies of Schedule D no computation reads
+        file += (copy < 10 ? " 5 " : " 5") + std::to_string(copy) + " 26  1100\r\n";
+    std::string path = test_dir() + "/many";
+    std::ofstream(path, std::ios::binary) << file;
+    ASSERT_EQ(read_client_file(path), 1);
+    press(key_f(5));
+    press(key_scan(scan_end));
+    run_script();
+    std::vector<std::string> rows = screen();
+    EXPECT_EQ(rows[22].substr(1, 26), "Schedule D copy 26 line 3:");
+    EXPECT_EQ(screen_attr(1, 22), colour(slot_data_hi));
+    EXPECT_EQ(rows[5].substr(1, 25), "Schedule D copy 9 line 3:");
+    // Five Form 1040 points come first (no status, name, address, city, number):
+    // a page down and one more choose point 20, copy 16, shown on the last row.
+    press(key_esc);
+    press(key_f(5));
+    press(key_scan(scan_pgdn));
+    press(key_scan(scan_down));
+    run_script();
+    rows = screen();
+    EXPECT_EQ(rows[22].substr(1, 26), "Schedule D copy 16 line 3:");
+    EXPECT_EQ(screen_attr(1, 22), colour(slot_data_hi));
+    EXPECT_EQ(rows[5].substr(1, 23), "Form 1040 home address:");  // point 3 at the top
+    EXPECT_EQ(rows[1].substr(0, 26), "Schedule D copy 16 line 3:");
+}
+
 TEST_F(ReviewList, NothingToReviewInOneRow) {
     load("clean");
     press(key_f(5));
