@@ -11,6 +11,20 @@
 
 StoreState store;
 
+// Under AddressSanitizer every cell is allocated alone, so that a cell used
+// after it was freed is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define LEDGRA_CELL_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEDGRA_CELL_POOL 0
+#endif
+#endif
+#ifndef LEDGRA_CELL_POOL
+#define LEDGRA_CELL_POOL 1
+#endif
+
+#if LEDGRA_CELL_POOL
 namespace {
 
 // The cell allocator: blocks of cells with a list of free places. A block
@@ -70,20 +84,6 @@ CellPool& cell_pool() {
 
 }  // namespace
 
-// Under AddressSanitizer every cell is allocated alone, so that a cell used
-// after it was freed is caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define LEDGRA_CELL_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LEDGRA_CELL_POOL 0
-#endif
-#endif
-#ifndef LEDGRA_CELL_POOL
-#define LEDGRA_CELL_POOL 1
-#endif
-
-#if LEDGRA_CELL_POOL
 void* Cell::operator new(std::size_t size) {
     if (size != sizeof(Cell)) return ::operator new(size);
     if (void* p = cell_pool().take()) return p;
@@ -103,6 +103,7 @@ void* Cell::operator new(std::size_t size, const std::nothrow_t&) noexcept { ret
 void Cell::operator delete(void* p) noexcept { ::operator delete(p); }
 void Cell::operator delete(void* p, const std::nothrow_t&) noexcept { ::operator delete(p); }
 #endif
+
 StoreIndex store_index;
 
 namespace {
