@@ -17,6 +17,7 @@
 #include "platform/pdf_printer.h"
 #include "print/output.h"
 #include "print/print.h"
+#include "print_cases.h"
 #include "print_fixture.h"
 #include "screen/fields.h"
 #include "shell/shell_state.h"
@@ -228,6 +229,37 @@ protected:
 void simulated_without_pauses() {
     settings.print_form_type = 2;
     settings.pause_between_forms = 0;
+}
+
+// The test returns of the print tests, in their modes (fill-in, overlay with
+// and without the LaserJet, simulated; forms, supporting schedules, the entire
+// return): each print command of a case makes a PDF file, whose pages show what
+// that command's part of the case's expected print file puts on paper (the
+// parts are found by printing the case to a plain file once more).
+TEST_F(PdfPrint, EveryTestReturnAgainstItsExpectedPrintFile) {
+    for (const char* name : print_cases) {
+        SCOPED_TRACE(name);
+        std::string want = file_bytes(source_path(std::string("expected/") + name + ".prn"));
+        ASSERT_EQ(start_program(), 0);
+        fs::remove(out);
+        setenv("LEDGRA_PRINTER", out.c_str(), 1);
+        std::vector<size_t> ends;
+        run_case(name, [&] { ends.push_back(printed().size()); });
+        ASSERT_EQ(printed(), want);
+        ASSERT_EQ(start_program(), 0);
+        setenv("LEDGRA_PRINTER", ("pdf:" + pdf).c_str(), 1);
+        std::vector<std::string> pdfs;
+        run_case(name, [&] {
+            pdfs.push_back(pdf + "." + std::to_string(pdfs.size()));
+            fs::rename(pdf, pdfs.back());
+        });
+        ASSERT_EQ(pdfs.size(), ends.size());
+        for (size_t k = 0, from = 0; k < pdfs.size(); from = ends[k++]) {
+            SCOPED_TRACE("print command " + std::to_string(k + 1));
+            expect_pdf_shows(want.substr(from, ends[k] - from), pdfs[k], settings.page_length);
+            fs::remove(pdfs[k]);
+        }
+    }
 }
 
 // The computed returns of the computation tests, each printed whole in
