@@ -13,6 +13,7 @@ constexpr uint8_t esc = 0x1B;
 // The room of a line: 80 characters at 10 to the inch; lines at 6 to the inch.
 constexpr int columns_at_full_pitch = 80;
 constexpr int lines_at_full_height = 66;
+constexpr int max_dots = 3300;  // 11 inches at 300 to the inch
 
 bool printed(const PrintedCell& c) { return c.ch != ' ' || c.underline; }
 
@@ -132,8 +133,9 @@ private:
             uint8_t parameter = byte(i);
             if (i >= bytes.size()) return bytes.size() - 1;
             uint8_t upper = parameter >= 0x60 && parameter <= 0x7E ? static_cast<uint8_t>(parameter - 0x20) : parameter;
+            // A move beyond a sheet's 3300 dots is kept at that much.
             if (parameterised == '*' && group == 'p' && upper == 'Y' && sign)
-                dots_ += static_cast<int>(negative ? -value : value);
+                dots_ = std::clamp(dots_ + static_cast<int>(negative ? -value : value), -max_dots, max_dots);
             if (upper == 'W') {
                 // Data follows the sequence (fonts, raster rows): it prints nothing.
                 size_t skip = static_cast<size_t>(value);

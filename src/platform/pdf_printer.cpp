@@ -41,9 +41,10 @@ void draw_page(HPDF_Doc doc, HPDF_Font courier, const PrintedPage& paper, int pa
     auto baseline = [&](const PrintedLine& l) { return g.height - g.top_of(l) - 0.75 * g.line; };
 
     HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, courier, static_cast<HPDF_REAL>(g.font));
-    // Courier is 0.6 of its size wide: stretched or narrowed to the pitch.
-    HPDF_Page_SetHorizontalScalling(page, static_cast<HPDF_REAL>(100 * g.pitch / (0.6 * g.font)));
+    // Courier of size 1 scaled by the text matrix: as high as the font size, as
+    // wide as the pitch (a character is 0.6 of the size wide), whatever the
+    // ratio of the two.
+    HPDF_Page_SetFontAndSize(page, courier, 1);
     for (const PrintedLine& l : paper.lines) {
         int first = 0, last = static_cast<int>(l.cells.size());
         while (first < last && l.cells[first].ch == ' ') ++first;
@@ -51,8 +52,9 @@ void draw_page(HPDF_Doc doc, HPDF_Font courier, const PrintedPage& paper, int pa
         if (first == last) continue;
         std::string text;
         for (int c = first; c < last; ++c) text.push_back(static_cast<char>(courier_char(l.cells[c].ch)));
-        HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(g.x_of(first)), static_cast<HPDF_REAL>(baseline(l)),
-                          text.c_str());
+        HPDF_Page_SetTextMatrix(page, static_cast<HPDF_REAL>(g.pitch / 0.6), 0, 0, static_cast<HPDF_REAL>(g.font),
+                                static_cast<HPDF_REAL>(g.x_of(first)), static_cast<HPDF_REAL>(baseline(l)));
+        HPDF_Page_ShowText(page, text.c_str());
     }
     HPDF_Page_EndText(page);
 

@@ -282,15 +282,19 @@ TEST_F(PdfPrint, EveryComputedReturn) {
     }
 }
 
-// The tab listing on pages of 20 lines: two pages of text.
-TEST_F(PdfPrint, TabListingOnShortPages) {
+// The tab listing on pages of 20 lines (two pages of text) and of 88 lines
+// (closer lines on one page).
+TEST_F(PdfPrint, TabListingOnShortAndLongPages) {
     setenv("TZ", "UTC", 1);
     tzset();
     platform_clock = [] { return std::time_t{545497509}; };
-    print_both([] { settings.page_length = 20; }, [] { print_tab_listing(); });
+    for (int length : {20, 88}) {
+        SCOPED_TRACE(length);
+        print_both([&] { settings.page_length = length; }, [] { print_tab_listing(); });
+        EXPECT_EQ(paper_text(bytes, length).size(), length == 20 ? 2u : 1u);
+        expect_pdf_shows(bytes, pdf, length);
+    }
     platform_clock = [] { return std::time(nullptr); };
-    EXPECT_EQ(paper_text(bytes, 20).size(), 2u);
-    expect_pdf_shows(bytes, pdf, 20);
 }
 
 // The test line, then a page whose text prints over its underscore: "A" at the
