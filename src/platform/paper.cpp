@@ -143,7 +143,9 @@ private:
                 if (parameter == upper) return i;
             }
             if (parameter >= 0x40 && parameter <= 0x5E) return i;
-            if (parameter < 0x60 || parameter > 0x7E) return i;  // not a sequence after all: ends here
+            // Not a parameter character: the sequence ends before it, and it
+            // is read as it stands.
+            if (parameter < 0x60 || parameter > 0x7E) return i - 1;
             ++i;
         }
     }

@@ -65,6 +65,7 @@ TEST(Paper, ControlBytesAndSequences) {
         {"other escapes print nothing: ESC E, LaserJet data after W", "\x1B" "Ex\x1B*b3Wabcy\x1B(s1p10H\r\n", 66,
          {{"0:xy"}}},
         {"a sequence cut off at the end of the job prints nothing", "z\x1B*p+1", 66, {{"0:z"}}},
+        {"a sequence broken off by a control byte: the byte still acts", "ab\x1B*p5\rX\r\n", 66, {{"0:Xb"}}},
         {"a tab goes to the next multiple of 8, other control bytes print nothing", "a\tb\x0F\x12\x7F" "c\r\n", 66,
          {{"0:a       bc"}}},
     };
