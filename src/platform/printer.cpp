@@ -13,7 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/pdf_printer.h"
+
 PrinterSettings printer_settings;
+PrinterJobInfo printer_job_info;
 
 namespace {
 
@@ -218,6 +221,9 @@ std::string current_directory_file(const char* name) {
     return ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : std::string(name);
 }
 
+// A LEDGRA_PRINTER value naming a PDF file.
+const std::string pdf_prefix = "pdf:";
+
 struct Choice {
     std::string name;
     std::string spec;  // as a LEDGRA_PRINTER value
@@ -226,6 +232,11 @@ struct Choice {
 Choice choose() {
     if (const char* spec = std::getenv("LEDGRA_PRINTER"); spec && *spec) {
         std::string s = spec;
+        if (s.rfind(pdf_prefix, 0) == 0) {
+            std::string name = "PDF file " + s.substr(pdf_prefix.size());
+            if (!pdf_output_built_in()) name += " (not available: built without libharu)";
+            return {name, s};
+        }
         if (s[0] == '|') return {"command " + joined(split_words(s.substr(1))), s};
         struct stat st;
         bool device = ::stat(s.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
@@ -243,10 +254,12 @@ Choice choose() {
 }
 
 std::unique_ptr<PrinterDestination> job;
+std::string failure_detail;
 
 }  // namespace
 
 std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& spec) {
+    if (spec.rfind(pdf_prefix, 0) == 0) return pdf_destination(spec.substr(pdf_prefix.size()));
     if (!spec.empty() && spec[0] == '|') return std::make_unique<CommandDestination>(split_words(spec.substr(1)));
     return std::make_unique<PathDestination>(spec);
 }
@@ -262,22 +275,37 @@ PrinterStatus flush_pending() {
     if (pending.empty()) return PrinterStatus::ok;
     PrinterStatus status = job->write(pending.data(), pending.size());
     pending.clear();
+    if (status != PrinterStatus::ok) failure_detail = job->failure_detail();
     return status;
+}
+
+PrinterStatus open_job(const std::string& spec) {
+    job = printer_destination_for(spec);
+    PrinterStatus opened = job->open();
+    if (opened != PrinterStatus::ok) {
+        failure_detail = job->failure_detail();
+        job.reset();
+    }
+    pending.clear();
+    return opened;
 }
 
 }  // namespace
 
+PrinterStatus printer_begin_job() {
+    if (job) return PrinterStatus::ok;
+    std::string spec = choose().spec;
+    return spec.rfind(pdf_prefix, 0) == 0 ? open_job(spec) : PrinterStatus::ok;
+}
+
 PrinterStatus printer_send(uint8_t byte) {
-    if (!job) {
-        job = printer_destination_for(choose().spec);
-        PrinterStatus opened = job->open();
-        if (opened != PrinterStatus::ok) {
-            job.reset();
-            return opened;
-        }
-        pending.clear();
+    if (!job)
+        if (PrinterStatus opened = open_job(choose().spec); opened != PrinterStatus::ok) return opened;
+    if (!job->takes_lines()) {
+        PrinterStatus written = job->write(&byte, 1);
+        if (written != PrinterStatus::ok) failure_detail = job->failure_detail();
+        return written;
     }
-    if (!job->takes_lines()) return job->write(&byte, 1);
     // A line at a time: one write for each line instead of each byte.
     pending.push_back(byte);
     if (byte == '\n' || byte == '\f' || pending.size() >= 4096) return flush_pending();
@@ -288,6 +316,11 @@ PrinterStatus printer_end_job() {
     if (!job) return PrinterStatus::ok;
     PrinterStatus flushed = flush_pending();
     PrinterStatus closed = job->close();
+    if (closed != PrinterStatus::ok) failure_detail = job->failure_detail();
     job.reset();
     return flushed != PrinterStatus::ok ? flushed : closed;
 }
+
+int printer_job_open() { return job != nullptr; }
+
+std::string printer_failure_detail() { return failure_detail; }

@@ -8,6 +8,8 @@
 //   else the first printer device that exists and can be written
 //     (/dev/usb/lp0, /dev/lp0);
 //   else the file ledgra.prn in the current directory (appended).
+// A LEDGRA_PRINTER value "pdf:PATH" is a PDF file instead (platform/pdf_printer.h),
+// replaced by each job.
 // One print command is one job: the destination is opened with the first byte
 // and closed when the command ends.
 #pragma once
@@ -40,7 +42,19 @@ public:
     // printer device takes byte by byte, since a byte refused for want of paper
     // is sent again.
     virtual int takes_lines() const { return 0; }
+    // Why the last open, write or close failed, in a few words, when the
+    // destination knows more than its status says ("" otherwise).
+    virtual std::string failure_detail() const { return {}; }
 };
+
+// What a destination that lays out pages itself (a PDF file) knows of the job:
+// set by the print driver before the first byte of every job.
+struct PrinterJobInfo {
+    int page_length = 66;  // lines on a page
+    std::string title;     // the document's title
+};
+
+extern PrinterJobInfo printer_job_info;
 
 // Tunables of the destinations (tests shorten the time-out).
 struct PrinterSettings {
@@ -52,12 +66,22 @@ extern PrinterSettings printer_settings;
 // The destination that a job started now would use, in words for the status
 // screen ("file /home/x/ledgra.prn", "command lp -d office", ...).
 std::string printer_destination_name();
-// The destination for a LEDGRA_PRINTER value: "|command words" or a path.
+// The destination for a LEDGRA_PRINTER value: "|command words", "pdf:PATH" or a
+// path.
 std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& spec);
 
 // Sends one byte of the current job, opening the job's destination first when
 // it is not open (a failed open is io_error; the next byte tries again).
 PrinterStatus printer_send(uint8_t byte);
+// Opens the job now when its destination makes one document of the whole job (a
+// PDF file, which a job that sends nothing still makes); other destinations open
+// with their first byte. ok when the job is open or needs no opening yet.
+PrinterStatus printer_begin_job();
 // Ends the current job (nothing to do when none was opened); returns the
 // destination's closing status.
 PrinterStatus printer_end_job();
+// 1 while a job's destination is open.
+int printer_job_open();
+// The destination's own words for the last failure of the printer, "" when it
+// had none.
+std::string printer_failure_detail();

@@ -1,5 +1,8 @@
 #include "print/output.h"
 
+#include <algorithm>
+#include <string>
+
 #include "forms/position.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
@@ -8,17 +11,31 @@
 #include "screen/teletype.h"
 #include "screen/video_text.h"
 #include "settings/settings.h"
+#include "shell/shell_state.h"
 #include "store/messages.h"
 
 namespace {
 
 int to_printer() { return settings.print_to_printer == 1; }
 
+// Message rows are 80 columns: the destination's reason, when it gives one,
+// takes what the message leaves.
 void report(int code) {
     message_code = code;
-    show_message(" ");
+    std::string reason = code == 64 ? std::string() : printer_failure_detail();
+    size_t room = 80 - std::min<size_t>(78, message_text(code).size() + 2);
+    show_message(reason.empty() ? std::string_view(" ") : std::string_view(reason).substr(0, room));
     print_state.job_reported = 1;
     print_state.last_failure = code;
+}
+
+// What the destination of a job knows of it: the page length, and the title
+// of a document (the client's name and the return).
+void describe_job() {
+    printer_job_info.page_length = settings.page_length;
+    std::string title = shell.client_name;
+    if (!title.empty()) title += ' ';
+    printer_job_info.title = title.append("Form 1040 1987");
 }
 
 void count_line_feed() {
@@ -48,7 +65,18 @@ int left_margin() {
     return settings.tab_table[1][form];
 }
 
+int begin_print_job() {
+    if (!to_printer()) return 1;
+    if (!printer_job_open()) describe_job();
+    switch (printer_begin_job()) {
+    case PrinterStatus::ok: return 1;
+    case PrinterStatus::timed_out: report(64); return 0;
+    default: report(65); return 0;
+    }
+}
+
 int send_char(uint8_t byte) {
+    if (!printer_job_open()) describe_job();
     for (;;) {
         switch (printer_send(byte)) {
         case PrinterStatus::ok: return 1;

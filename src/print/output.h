@@ -20,6 +20,11 @@ void send_line(std::string_view text, int carriage_returns, int line_feeds);
 // Printing to the screen: the screen is cleared and the output starts on its
 // bottom row, each line feed scrolling it up as paper would move.
 void begin_screen_output();
+// Starts a print command's printer job (when printing to the printer): a
+// destination that makes one document of the job opens now, so that a print
+// that sends nothing still makes it. 0 when it cannot be opened (message 64 or
+// 65 shown): nothing can be printed.
+int begin_print_job();
 // Ends the print command's printer job; a destination that says what it was sent
 // did not arrive (a command that failed) is message 65, unless a failure was
 // shown already.

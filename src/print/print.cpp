@@ -163,21 +163,27 @@ Effect print_command(Kind kind) {
     default: entry_row(1, "Print tax supporting schedules."); break;
     }
     entry_row(2, " ");
-    switch (kind) {
-    case Kind::entire_return: print_entire_return(); break;
-    case Kind::current_form: print_form_pages(); break;
-    case Kind::return_schedules:
-        settings.schedule_margin = 1;
-        print_return_schedules();
-        break;
-    case Kind::form_schedules:
-        settings.schedule_margin = 1;
-        print_form_schedules();
-        break;
-    case Kind::current_schedule:
-        settings.schedule_margin = 1;
-        print_current_schedule();
-        break;
+    // A document of the whole job (a PDF file) is made even when nothing is
+    // printed, and a destination that cannot take it prints nothing. The current
+    // schedule may print nothing (outside its editor): its job opens with its
+    // first byte.
+    if (kind == Kind::current_schedule || begin_print_job()) {
+        switch (kind) {
+        case Kind::entire_return: print_entire_return(); break;
+        case Kind::current_form: print_form_pages(); break;
+        case Kind::return_schedules:
+            settings.schedule_margin = 1;
+            print_return_schedules();
+            break;
+        case Kind::form_schedules:
+            settings.schedule_margin = 1;
+            print_form_schedules();
+            break;
+        case Kind::current_schedule:
+            settings.schedule_margin = 1;
+            print_current_schedule();
+            break;
+        }
     }
     end_print_job();
     Effect e;

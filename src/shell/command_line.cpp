@@ -312,11 +312,15 @@ int print_mode(const std::string& file, const std::string& mode, const std::stri
     if (!bad.empty())
         std::fprintf(stderr, "ledgra: %s: malformed line%s %s left out\n", file.c_str(), bad.size() > 1 ? "s" : "",
                      joined_numbers(bad).c_str());
+    // The client is named by the file, as Retrieve names it (a PDF's title).
+    size_t slash = file.rfind('/');
+    shell.client_name = slash == std::string::npos ? file : file.substr(slash + 1);
     print_state.last_failure = 0;
     print_return();
     if (print_state.last_failure) {
-        std::fprintf(stderr, "ledgra: %s: %s\n", printer_destination_name().c_str(),
-                     message_text(print_state.last_failure).c_str());
+        std::string reason = printer_failure_detail();
+        std::fprintf(stderr, "ledgra: %s: %s%s%s\n", printer_destination_name().c_str(),
+                     message_text(print_state.last_failure).c_str(), reason.empty() ? "" : ": ", reason.c_str());
         return 1;
     }
     return 0;

@@ -70,6 +70,19 @@ run_case 0 - - --print good.in --mode simulated --to "$work/twice.prn"
 [ "$(cat once.prn once.prn | md5sum)" = "$(md5sum <twice.prn)" ] || fail "a second --print did not append the same bytes"
 run_case 0 - - --print good.in --mode simulated --to "|tee $work/piped.prn"
 cmp -s once.prn piped.prn || fail "--print to a command gave other bytes than to a file"
+# --to pdf:PATH: one PDF file titled by the client file's name, whose text is
+# the printed pages; a path that cannot be written says why and leaves no file.
+if "$program" --print good.in --mode simulated --to "pdf:$work/good.pdf" 2>err.txt; then
+    if command -v pdfinfo >/dev/null; then
+        pdfinfo good.pdf | grep -q "^Title: *good.in Form 1040 1987$" || fail "--to pdf: title: $(pdfinfo good.pdf | head -3)"
+        [ "$(pdftotext -layout -fixed 7.2 good.pdf - | grep -c .)" -gt 10 ] || fail "--to pdf: no text in the PDF"
+    fi
+    run_case 1 - "Printer output error - please check printer: No such file or directory" \
+        --print good.in --to "pdf:$work/nodir/x.pdf"
+    [ -e nodir ] && fail "--to pdf: an unwritable path left something"
+else
+    grep -qF "PDF output not built in" err.txt || fail "--to pdf: $(cat err.txt)"
+fi
 
 # The file with a malformed line is computed without it.
 grep -q "garbage" partly.out && fail "the malformed line was written"

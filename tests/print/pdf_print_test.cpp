@@ -1,0 +1,451 @@
+// The PDF destination against the printer: every print made once to a plain
+// file and once to a PDF file, the PDF's text (pdftotext) page by page against
+// the pages that the plain file's bytes make on a line printer.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/client_file.h"
+#include "platform/clock.h"
+#include "platform/pdf_printer.h"
+#include "print/output.h"
+#include "print/print.h"
+#include "print_cases.h"
+#include "print_fixture.h"
+#include "screen/fields.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string output_of(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+std::string shell_word(const std::string& path) { return "'" + path + "'"; }
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t nl = text.find('\n', from);
+        if (nl == std::string::npos) nl = text.size();
+        lines.push_back(text.substr(from, nl - from));
+        from = nl + 1;
+    }
+    return lines;
+}
+
+std::string right_trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+// The pages of a printer byte stream as text, as a line printer puts them on
+// paper: CR goes back to column 0 over the same line, LF down a line, the page
+// ends after `page_length` lines or at a form feed (unless the paper is at the
+// top of a page), ESC "*" ... up to a capital letter and ESC with one character
+// print nothing, nor do other control bytes. Underscores printed over a line
+// that already has characters underline it: they are not part of its text.
+struct PaperText {
+    std::vector<std::string> lines;  // from the top of the page
+    int width = 0;                   // of the widest line
+};
+
+std::vector<PaperText> paper_text(const std::string& bytes, int page_length) {
+    std::vector<PaperText> pages(1);
+    std::vector<bool> text_before_return;
+    int row = 0, col = 0;
+    bool moved = false;
+    auto page = [&]() -> PaperText& { return pages.back(); };
+    auto new_page = [&] {
+        pages.emplace_back();
+        text_before_return.clear();
+        row = 0;
+        moved = false;
+    };
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\r') {
+            col = 0;
+            if (static_cast<int>(page().lines.size()) > row)
+                text_before_return.resize(row + 1), text_before_return[row] = right_trimmed(page().lines[row]) != "";
+        } else if (b == '\n') {
+            moved = true;
+            if (++row == page_length) new_page();
+        } else if (b == '\f') {
+            if (moved || !page().lines.empty()) new_page();
+            col = 0;
+        } else if (b == 0x1B) {
+            if (i + 1 < bytes.size() && bytes[i + 1] == '*')
+                while (i + 1 < bytes.size() && !(bytes[i + 1] >= 'A' && bytes[i + 1] <= 'Z')) ++i;
+            ++i;
+        } else if (b >= 0x80) {
+            ADD_FAILURE() << "a print stream with a character outside ASCII: " << int(b);
+        } else if (b == ' ') {
+            ++col;
+        } else if (b > 0x20 && b != 0x7F) {
+            if (static_cast<int>(page().lines.size()) <= row) page().lines.resize(row + 1);
+            std::string& line = page().lines[row];
+            if (static_cast<int>(line.size()) <= col) line.resize(col + 1, ' ');
+            bool over = row < static_cast<int>(text_before_return.size()) && text_before_return[row];
+            if (b != '_' || !(over || line[col] != ' ')) line[col] = static_cast<char>(b);
+            ++col;
+        }
+    }
+    if (!moved && page().lines.empty() && pages.size() > 1) pages.pop_back();
+    for (PaperText& p : pages) {
+        for (std::string& l : p.lines) {
+            l = right_trimmed(l);
+            p.width = std::max(p.width, static_cast<int>(l.size()));
+        }
+        while (!p.lines.empty() && p.lines.back().empty()) p.lines.pop_back();
+    }
+    return pages;
+}
+
+std::string pdf_title(const std::string& pdf) {
+    for (const std::string& l : lines_of(output_of("pdfinfo " + shell_word(pdf) + " 2>/dev/null")))
+        if (l.rfind("Title:", 0) == 0) return right_trimmed(l.substr(l.find_first_not_of(' ', 6)));
+    return "";
+}
+
+std::vector<std::string> split(const std::string& text, const std::string& mark) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = text.find(mark, from)) != std::string::npos; from = at + mark.size())
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+// The rows that hold text on each page, from the top, by the middle of each
+// word's box; one entry per page of the file.
+std::vector<std::vector<int>> text_rows(const std::string& pdf, double line_height) {
+    std::vector<std::string> pages = split(output_of("pdftotext -bbox " + shell_word(pdf) + " - 2>/dev/null"), "<page ");
+    std::vector<std::vector<int>> rows;
+    for (size_t p = 1; p < pages.size(); ++p) {
+        const std::string& html = pages[p];
+        std::vector<int> r;
+        for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+            double y_min = std::stod(html.substr(html.find("yMin=\"", at) + 6));
+            double y_max = std::stod(html.substr(html.find("yMax=\"", at) + 6));
+            r.push_back(static_cast<int>(std::floor((y_min + y_max) / 2 / line_height)));
+        }
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The PDF shows what the bytes put on paper: as many pages, each page's text
+// line by line in its columns (three columns of paper to the left of column 0)
+// and on its rows. pdftotext -layout gives the lines with their columns (it
+// shortens long runs of empty lines); the rows are those of the words' boxes.
+void expect_pdf_shows(const std::string& bytes, const std::string& pdf, int page_length) {
+    std::vector<PaperText> paper = paper_text(bytes, page_length);
+    double line_height = page_length > 66 ? 792.0 / page_length : 12;
+    std::vector<std::vector<int>> rows = text_rows(pdf, line_height);
+    ASSERT_EQ(rows.size(), paper.size()) << "pages";
+    std::vector<std::string> at_full_pitch =
+        split(output_of("pdftotext -layout -fixed 7.2 " + shell_word(pdf) + " - 2>/dev/null"), "\f");
+    for (size_t p = 0; p < paper.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const PaperText& want = paper[p];
+        std::string text = p < at_full_pitch.size() ? at_full_pitch[p] : "";
+        if (want.width > 80) {
+            std::string n = std::to_string(p + 1);
+            text = output_of("pdftotext -layout -fixed " + std::to_string(576.0 / want.width) + " -f " + n + " -l " +
+                             n + " " + shell_word(pdf) + " - 2>/dev/null");
+        }
+        std::vector<std::string> shown;
+        for (std::string l : lines_of(text)) {
+            l = right_trimmed(l);
+            if (l.empty() || l == "\f") continue;
+            ASSERT_EQ(l.substr(0, 3), "   ") << l;
+            shown.push_back(l.substr(3));
+        }
+        ASSERT_EQ(rows[p].size(), shown.size()) << "lines of text";
+        std::vector<std::string> got;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (static_cast<int>(got.size()) <= rows[p][i]) got.resize(rows[p][i] + 1);
+            got[rows[p][i]] = shown[i];
+        }
+        if (got != want.lines) {
+            size_t at = 0;
+            while (at < got.size() && at < want.lines.size() && got[at] == want.lines[at]) ++at;
+            ADD_FAILURE() << "line " << at + 1 << " of " << want.lines.size()
+                          << "\n  paper: " << (at < want.lines.size() ? want.lines[at] : "(none)")
+                          << "\n    PDF: " << (at < got.size() ? got[at] : "(none)");
+        }
+    }
+}
+
+bool have_poppler() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null") == 0; }
+
+class PdfPrint : public PrintTest {
+protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        if (!pdf_output_built_in()) GTEST_SKIP() << "built without libharu";
+        if (!have_poppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        pdf = test_dir() + "/return.pdf";
+        fs::remove(pdf);
+    }
+    // Makes the same print to the plain file and to the PDF file, each a fresh
+    // start from the top of the page; `setup` runs after every start.
+    void print_both(const std::function<void()>& setup, const std::function<void()>& print) {
+        fs::remove(out);
+        fs::remove(pdf);
+        for (const std::string& to : {out, "pdf:" + pdf}) {
+            ASSERT_EQ(start_program(), 0);
+            setenv("LEDGRA_PRINTER", to.c_str(), 1);
+            setup();
+            print();
+            printer_end_job();
+        }
+        bytes = printed();
+        ASSERT_TRUE(fs::exists(pdf));
+    }
+    std::string pdf, bytes;
+};
+
+void simulated_without_pauses() {
+    settings.print_form_type = 2;
+    settings.pause_between_forms = 0;
+}
+
+// The test returns of the print tests, in their modes (fill-in, overlay with
+// and without the LaserJet, simulated; forms, supporting schedules, the entire
+// return): each print command of a case makes a PDF file, whose pages show what
+// that command's part of the case's expected print file puts on paper (the
+// parts are found by printing the case to a plain file once more).
+TEST_F(PdfPrint, EveryTestReturnAgainstItsExpectedPrintFile) {
+    for (const char* name : print_cases) {
+        SCOPED_TRACE(name);
+        std::string want = file_bytes(source_path(std::string("expected/") + name + ".prn"));
+        ASSERT_EQ(start_program(), 0);
+        fs::remove(out);
+        setenv("LEDGRA_PRINTER", out.c_str(), 1);
+        std::vector<size_t> ends;
+        run_case(name, [&] { ends.push_back(printed().size()); });
+        ASSERT_EQ(printed(), want);
+        ASSERT_EQ(start_program(), 0);
+        setenv("LEDGRA_PRINTER", ("pdf:" + pdf).c_str(), 1);
+        std::vector<std::string> pdfs;
+        run_case(name, [&] {
+            pdfs.push_back(pdf + "." + std::to_string(pdfs.size()));
+            fs::rename(pdf, pdfs.back());
+        });
+        ASSERT_EQ(pdfs.size(), ends.size());
+        for (size_t k = 0, from = 0; k < pdfs.size(); from = ends[k++]) {
+            SCOPED_TRACE("print command " + std::to_string(k + 1));
+            expect_pdf_shows(want.substr(from, ends[k] - from), pdfs[k], settings.page_length);
+            fs::remove(pdfs[k]);
+        }
+    }
+}
+
+// The computed returns of the computation tests, each printed whole in
+// simulated mode.
+TEST_F(PdfPrint, EveryComputedReturn) {
+    std::vector<fs::path> returns;
+    for (const auto& e : fs::directory_iterator(std::string(LEDGRA_SOURCE_DIR) + "/tests/compute/returns"))
+        if (e.path().extension() == ".expected") returns.push_back(e.path());
+    ASSERT_FALSE(returns.empty());
+    std::sort(returns.begin(), returns.end());
+    for (const fs::path& r : returns) {
+        SCOPED_TRACE(r.filename().string());
+        print_both(
+            [&] {
+                ASSERT_GE(read_client_file(r.string()), 1);
+                simulated_without_pauses();
+            },
+            [] { print_return(); });
+        expect_pdf_shows(bytes, pdf, 66);
+    }
+}
+
+// The tab listing on pages of 20 lines (two pages of text) and of 88 lines
+// (closer lines on one page).
+TEST_F(PdfPrint, TabListingOnShortAndLongPages) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    platform_clock = [] { return std::time_t{545497509}; };
+    for (int length : {20, 88}) {
+        SCOPED_TRACE(length);
+        print_both([&] { settings.page_length = length; }, [] { print_tab_listing(); });
+        EXPECT_EQ(paper_text(bytes, length).size(), length == 20 ? 2u : 1u);
+        expect_pdf_shows(bytes, pdf, length);
+    }
+    platform_clock = [] { return std::time(nullptr); };
+}
+
+// The test line, then a page whose text prints over its underscore: "A" at the
+// positioning prompt of a form in fill-in mode with pauses; the line advance
+// and the page advance as jobs of their own.
+TEST_F(PdfPrint, PrinterControlsAndTheTestLine) {
+    std::vector<std::function<void()>> prints = {
+        [] { print_test_line(); },
+        [] { print_advance_line(); },
+        [] {
+            send_line("top", 1, 1);
+            print_advance_page();
+        },
+        [] {
+            settings.print_form_type = 0;
+            script({"/", "P", "F", "A", typed_later, " ", typed_later, "n", " ", typed_later, "n"});
+            run_script();
+        },
+    };
+    for (size_t i = 0; i < prints.size(); ++i) {
+        SCOPED_TRACE(i);
+        print_both([] { put_cell(1, 1, 5, "SMITH JOHN"); }, prints[i]);
+        expect_pdf_shows(bytes, pdf, 66);
+    }
+}
+
+// Lines of more than 80 characters are set narrower, never cut; a page of
+// normal lines after them keeps 10 to the inch. Code page 437 characters show
+// as Courier has them or by their nearest ASCII form.
+TEST_F(PdfPrint, WideLinesAndCodePage437) {
+    setenv("LEDGRA_PRINTER", ("pdf:" + pdf).c_str(), 1);
+    std::string wide;
+    for (int i = 0; i < 12; ++i) {
+        std::string column = "column " + std::to_string(i);
+        column.resize(10, ' ');
+        wide += column;
+    }
+    wide += "the end";
+    std::string job = wide + "\r\nnext\r\n\x0C\r" "  \xDA\xC4\xC4\xBF caf\x82 \xAB \xE0\xE1\r\n  \xB3\xB0\xB0\xB3\r\n";
+    for (char c : job) ASSERT_EQ(printer_send(static_cast<uint8_t>(c)), PrinterStatus::ok);
+    ASSERT_EQ(printer_end_job(), PrinterStatus::ok);
+    ASSERT_EQ(text_rows(pdf, 12).size(), 2u);
+    std::string page1 = output_of("pdftotext -layout -fixed " + std::to_string(576.0 / wide.size()) +
+                                  " -f 1 -l 1 " + shell_word(pdf) + " -");
+    EXPECT_EQ(page1, "   " + wide + "\n   next\n\f");
+    // Inside the page: the right end of the line is left of the paper's edge.
+    std::string html = output_of("pdftotext -bbox -f 1 -l 1 " + shell_word(pdf) + " -");
+    size_t last = html.rfind("<word ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_LT(std::stod(html.substr(html.find("xMax=\"", last) + 6)), 612 - 10);
+    std::string page2 = output_of("pdftotext -layout -fixed 7.2 -f 2 -l 2 " + shell_word(pdf) + " -");
+    EXPECT_EQ(page2, "     +--+ caf\u00e9 \u00bd a\u00df\n     |##|\n\f");
+}
+
+// The LaserJet's vertical move shifts the text after it by its dots: 40 dots
+// are 9.6 points.
+TEST_F(PdfPrint, LaserJetMoveShiftsTheText) {
+    setenv("LEDGRA_PRINTER", ("pdf:" + pdf).c_str(), 1);
+    for (char c : std::string("plain\r\n    \x1B*p+40Y\rshifted\r\n"))
+        ASSERT_EQ(printer_send(static_cast<uint8_t>(c)), PrinterStatus::ok);
+    ASSERT_EQ(printer_end_job(), PrinterStatus::ok);
+    std::string html = output_of("pdftotext -bbox " + shell_word(pdf) + " -");
+    auto y_min = [&](const std::string& word) {
+        size_t at = html.find(">" + word + "<");
+        EXPECT_NE(at, std::string::npos) << word;
+        size_t tag = html.rfind("<word ", at);
+        return std::stod(html.substr(html.find("yMin=\"", tag) + 6));
+    };
+    EXPECT_NEAR(y_min("shifted") - y_min("plain"), 12 + 9.6, 0.01);
+}
+
+// The file is a document of its own: its title, replaced whole by the next
+// print (not added to), no temporary file left beside it, and readable by all
+// as any new file.
+TEST_F(PdfPrint, TitleAndReplacement) {
+    auto print = [&] {
+        ASSERT_EQ(start_program(), 0);
+        setenv("LEDGRA_PRINTER", ("pdf:" + pdf).c_str(), 1);
+        shell.client_name = "smith";
+        print_test_line();
+    };
+    print();
+    EXPECT_EQ(pdf_title(pdf), "smith Form 1040 1987");
+    std::string first = file_bytes(pdf);
+    print();
+    EXPECT_EQ(file_bytes(pdf), first);
+    struct stat st;
+    ASSERT_EQ(stat(pdf.c_str(), &st), 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(pdf).parent_path()))
+        if (e.path().filename().string().find("return.pdf") != std::string::npos)
+            names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"return.pdf"});
+    EXPECT_EQ(printer_destination_name(), "PDF file " + pdf);
+}
+
+// A PDF path that cannot be written: message 65 with the reason, when the first
+// byte goes out, and no file; an existing file in its place stays as it was.
+TEST_F(PdfPrint, UnwritablePaths) {
+    std::string plain = test_dir() + "/plain.txt";
+    { std::ofstream(plain) << "not a directory"; }
+    fs::create_directories(test_dir() + "/taken.pdf");
+    struct Case {
+        std::string path, reason;
+    } cases[] = {
+        {test_dir() + "/no-such-dir/x.pdf", "No such file or directory"},
+        {plain + "/x.pdf", "Not a directory"},
+        {test_dir() + "/taken.pdf", "Is a directory"},
+        {test_dir() + "/", "no file name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_EQ(start_program(), 0);
+        setenv("LEDGRA_PRINTER", ("pdf:" + c.path).c_str(), 1);
+        EXPECT_EQ(run_keys({"/", "P", "T"}), 0);
+        EXPECT_EQ(screen_row(1), field_left("Printer output error - please check printer  " + c.reason, 80));
+        EXPECT_FALSE(fs::is_regular_file(c.path));
+    }
+    // The entire return to such a path: one message, before any page.
+    ASSERT_EQ(start_program(), 0);
+    setenv("LEDGRA_PRINTER", ("pdf:" + cases[0].path).c_str(), 1);
+    put_cell(1, 1, 5, "SMITH JOHN");
+    EXPECT_EQ(run_keys({"/", "P", "R"}), 0);
+    EXPECT_EQ(screen_row(1).substr(0, 45), "Printer output error - please check printer  ");
+    ASSERT_EQ(start_program(), 0);
+    setenv("LEDGRA_PRINTER", ("pdf:" + cases[0].path).c_str(), 1);
+    put_cell(1, 1, 5, "SMITH JOHN");
+    int beeps = headless.beeps;
+    EXPECT_EQ(run_keys({"/", "P", "R", " "}), 0);
+    EXPECT_EQ(headless.beeps - beeps, 1);
+    EXPECT_EQ(screen_text(0, 1, 22), "Return  Form  Schedule");
+    EXPECT_FALSE(fs::exists(cases[0].path));
+    EXPECT_EQ(file_bytes(plain), "not a directory");
+    EXPECT_TRUE(fs::is_directory(test_dir() + "/taken.pdf"));
+    int left = 0;
+    for (const auto& e : fs::directory_iterator(test_dir())) left += e.path().filename().string()[0] == '.';
+    EXPECT_EQ(left, 0);
+}
+
+// A build without libharu has the destination, which says why it cannot print.
+TEST(PdfDestination, WithoutLibharu) {
+    if (pdf_output_built_in()) GTEST_SKIP() << "built with libharu";
+    std::unique_ptr<PrinterDestination> d = printer_destination_for("pdf:/tmp/x.pdf");
+    EXPECT_EQ(d->open(), PrinterStatus::io_error);
+    EXPECT_EQ(d->failure_detail(), "PDF output not built in");
+    setenv("LEDGRA_PRINTER", "pdf:/tmp/x.pdf", 1);
+    EXPECT_EQ(printer_destination_name(), "PDF file /tmp/x.pdf (not available: built without libharu)");
+    unsetenv("LEDGRA_PRINTER");
+}
+
+}  // namespace
