@@ -440,10 +440,12 @@ std::vector<ReviewPoint> points_of(const Return& r) {
 constexpr int list_top = 4;                      // the box's top border
 constexpr int list_rows = window_rows - 2;       // rows of points inside the box
 constexpr int text_width = screen_cols - 2;
+constexpr int full_width = screen_cols - 1;      // a row of the full point above the window
 
 void paint_list(const std::vector<ReviewPoint>& points, int chosen, int first) {
     int normal = colour(slot_data), hi = colour(slot_data_hi), entry = colour(slot_entry);
-    draw_box(0, list_top, screen_cols, window_rows, normal);
+    // draw_box takes the inside: the border fills the form window exactly, rows 4 to 23.
+    draw_box(0, list_top, text_width, list_rows, normal);
     set_cursor(2, list_top);
     put_text(" Review of the return ", normal);
     set_cursor(2, list_top + window_rows - 1);
@@ -460,9 +462,9 @@ void paint_list(const std::vector<ReviewPoint>& points, int chosen, int first) {
     std::string full = points.empty() ? "" : review_point_text(points[static_cast<size_t>(chosen)]);
     for (int row = 1; row <= 2; ++row) {
         set_cursor(0, row);
-        std::string part = full.size() > screen_cols ? full.substr(0, screen_cols) : full;
-        full = full.size() > screen_cols ? full.substr(screen_cols) : "";
-        put_text(field_left(part, screen_cols - 1), entry);
+        std::string part = full.size() > full_width ? full.substr(0, full_width) : full;
+        full = full.size() > full_width ? full.substr(full_width) : "";
+        put_text(field_left(part, full_width), entry);
         clear_to_eol(entry);
     }
     set_cursor(1, list_top + 1 + (chosen - first));

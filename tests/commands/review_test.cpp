@@ -110,6 +110,31 @@ TEST_F(ReviewList, ShowsThePointsOverTheFormWindow) {
     EXPECT_NE((rows[1] + rows[2]).find("nothing here reaches the return"), std::string::npos);
 }
 
+// The box fills the form window, rows 4 to 23, and leaves the bottom bar alone; a
+// point longer than a row reads on in full on rows 1 and 2, no character lost.
+TEST_F(ReviewList, BoxFitsTheFormWindowAndTheFullPointLosesNothing) {
+    load("interest_without_schedule_b");
+    press(key_f(5));
+    run_script();
+    std::vector<std::string> rows = screen();
+    EXPECT_EQ(static_cast<uint8_t>(rows[4][0]), 218);
+    EXPECT_EQ(static_cast<uint8_t>(rows[4][79]), 191);
+    for (int row = 5; row <= 22; ++row) {
+        EXPECT_EQ(static_cast<uint8_t>(rows[row][0]), 179) << row;
+        EXPECT_EQ(static_cast<uint8_t>(rows[row][79]), 179) << row;
+    }
+    EXPECT_EQ(static_cast<uint8_t>(rows[23][0]), 192);
+    EXPECT_EQ(static_cast<uint8_t>(rows[23][79]), 217);
+    EXPECT_NE(rows[23].find("Esc returns"), std::string::npos) << rows[23];
+    EXPECT_EQ(rows[24][0], ' ') << rows[24];
+    std::vector<ReviewPoint> points = review_return();
+    ASSERT_FALSE(points.empty());
+    std::string full = review_point_text(points[0]);
+    ASSERT_GT(full.size(), 80u);
+    std::string shown = rows[1].substr(0, 79) + rows[2];
+    EXPECT_EQ(shown.substr(0, full.size()), full);
+}
+
 TEST_F(ReviewList, EscPutsTheScreenBackExactly) {
     load("later_copy");
     press(key_scan(scan_down), 3);  // somewhere on the form, not its first field
