@@ -129,4 +129,60 @@ inline constexpr double moving_second_limit_separate = 1500;
 inline constexpr double casualty_floor = 100;
 inline constexpr double casualty_income_share = 0.1;
 
+// Form 6251, alternative minimum tax.
+namespace form_6251 {
+inline constexpr double medical_floor_rate = 0.10;     // of adjusted gross income
+inline constexpr double nol_limit_rate = 0.90;         // of line 6 (alternative minimum taxable income before the NOL)
+inline constexpr double exemption_joint = 40000;
+inline constexpr double phase_out_joint = 150000;
+inline constexpr double exemption_separate = 20000;
+inline constexpr double phase_out_separate = 75000;
+inline constexpr double exemption_other = 30000;       // single, head of household
+inline constexpr double phase_out_other = 112500;
+inline constexpr double phase_out_rate = 0.25;
+inline constexpr double tax_rate = 0.21;
+inline constexpr double foreign_credit_limit_rate = 0.90;  // of the tentative tax before the credit
+}  // namespace form_6251
+
+// Form 2441, credit for child and dependent care expenses.
+namespace form_2441 {
+inline constexpr double expense_cap_one = 2400;          // one qualifying person
+inline constexpr double expense_cap_two_or_more = 4800;
+// Credit percentage by adjusted gross income: the first row whose floor the
+// income exceeds gives the percentage; 0 or less gives none.
+struct PercentageRow {
+    double more_than;
+    double percent;
+};
+inline constexpr PercentageRow percentages[] = {
+    {28000, 20}, {26000, 21}, {24000, 22}, {22000, 23}, {20000, 24}, {18000, 25},
+    {16000, 26}, {14000, 27}, {12000, 28}, {10000, 29}, {0, 30},
+};
+}  // namespace form_2441
+
+// Form 4562, depreciation and amortization.
+namespace form_4562 {
+inline constexpr double expense_limit = 10000;  // section 179 expense deduction
+}  // namespace form_4562
+
+// Form 2210, underpayment of estimated tax.
+namespace form_2210 {
+inline constexpr double required_payment_rate = 0.90;  // of the tax less credits
+inline constexpr double penalty_threshold = 500;       // less unpaid than this: no penalty
+inline constexpr double days_in_year = 365;
+inline constexpr double rate_period_1 = 0.09;
+inline constexpr double rate_period_2 = 0.10;
+inline constexpr double rate_period_3 = 0.11;
+}  // namespace form_2210
+
+// Form 8582, passive activity loss limitations.
+namespace form_8582 {
+inline constexpr double phase_out_threshold = 150000;
+inline constexpr double phase_out_threshold_separate = 75000;
+inline constexpr double special_allowance_rate = 0.50;
+inline constexpr double special_allowance_cap = 25000;
+inline constexpr double special_allowance_cap_separate = 12500;
+inline constexpr double phase_in_rate = 0.65;
+}  // namespace form_8582
+
 }  // namespace tax_year_1987

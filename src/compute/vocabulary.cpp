@@ -255,7 +255,13 @@ Amount total_of_copies(const Line& line) {
     return sum;
 }
 
-bool marked(const Line& box) { return line_exists(seek_line(box.number), box.number) != 0; }
+bool marked(const Line& box) {
+    if (!of_this_form(box)) {
+        OtherCopy other(box.form, 1);
+        return line_exists(seek_line(box.number), box.number) != 0;
+    }
+    return line_exists(seek_line(box.number), box.number) != 0;
+}
 
 Amount count_marked(std::initializer_list<Line> boxes) {
     int count = 0;
@@ -270,14 +276,15 @@ Amount count_marked(std::initializer_list<Line> boxes) {
     return r;
 }
 
-void mark(const Line& box, bool on) {
-    store_text(seek_line(box.number), box.number, on ? "X" : nullptr);
-    if (explaining()) record(box, pos.cur_multiple, on ? "X" : "blank", Amount());
-}
+void mark(const Line& box, bool on) { write_text(box, on ? "X" : nullptr); }
 
 void write_text(const Line& line, const char* text) {
-    store_text(seek_line(line.number), line.number, text);
-    if (explaining()) record(line, pos.cur_multiple, text ? text : "blank", Amount());
+    int copy = of_this_form(line) ? pos.cur_multiple : 1;
+    {
+        OtherCopy other(line.form, copy);
+        store_text(seek_line(line.number), line.number, text);
+    }
+    if (explaining()) record(line, copy, text ? text : "blank", Amount());
 }
 
 void repeat_text(const Line& from, const Line& to) {

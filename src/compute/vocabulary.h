@@ -34,7 +34,8 @@
 //   amount there, copy 1.
 // * Boxes and texts: marked(line), count_marked(line, ...), mark(line, on),
 //   write_text(line, "None"), repeat_text(other form's line, line), remove(line);
-//   read_text(line) for a code or a name.
+//   read_text(line) for a code or a name; marked, mark and write_text take
+//   another form's line as well (its copy 1).
 // * Detail schedules: total(column) totals a column (its total row is written),
 //   total_by_code(code column, amount column, 'T'), cross_total(first, count),
 //   gain_loss(first); clear(line) removes every row of a line.
@@ -185,7 +186,7 @@ int next_copy(int copy);
 // after the copy loop.
 Amount total_of_copies(const Line& line);
 
-// Boxes and texts.
+// Boxes and texts: of this form and copy, or of another form's copy 1.
 bool marked(const Line& box);
 Amount count_marked(std::initializer_list<Line> boxes);
 void mark(const Line& box, bool on);
