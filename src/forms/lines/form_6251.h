@@ -1,56 +1,55 @@
 // Form 6251 (1987): the lines its computation, the other forms, the print
-// program and the detail schedules address. Rows without a paper label get
-// one (and a name: LINE) when the form's computation is written.
+// program and the detail schedules address.
 #pragma once
 
 #include "forms/lines/line_table.h"
 
 #define LEDGRA_LINES_FORM_6251(LINE, ROW) \
-    ROW(1, computed())   \
-    ROW(2, typed())      \
-    ROW(3, computed())   \
-    ROW(5, computed())   \
-    ROW(6, computed())   \
-    ROW(7, computed())   \
-    ROW(8, computed())   \
-    ROW(9, computed())   \
-    ROW(10, typed())     \
-    ROW(11, typed())     \
-    ROW(12, typed())     \
-    ROW(13, typed())     \
-    ROW(14, typed())     \
-    ROW(15, typed())     \
-    ROW(16, typed())     \
-    ROW(17, typed())     \
-    ROW(18, typed())     \
-    ROW(19, typed())     \
-    ROW(20, typed())     \
-    ROW(21, typed())     \
-    ROW(22, typed())     \
-    ROW(23, computed())  \
-    ROW(25, typed())     \
-    ROW(26, typed())     \
-    ROW(27, typed())     \
-    ROW(28, typed())     \
-    ROW(29, typed())     \
-    ROW(30, typed())     \
-    ROW(31, typed())     \
-    ROW(32, typed())     \
-    ROW(33, typed())     \
-    ROW(34, computed())  \
-    ROW(35, computed())  \
-    ROW(36, computed())  \
-    ROW(37, computed())  \
-    ROW(38, computed())  \
-    ROW(39, computed())  \
-    ROW(40, computed())  \
-    ROW(41, computed())  \
-    ROW(42, computed())  \
-    ROW(43, computed())  \
-    ROW(44, computed())  \
-    ROW(45, computed())  \
-    ROW(46, computed())  \
-    ROW(47, computed())  \
-    ROW(48, computed())  \
-    ROW(50, typed())     \
-    ROW(51, typed())
+    LINE(line_1, "1", 1, computed())                                         \
+    LINE(line_2, "2", 2, typed())                                            \
+    LINE(line_3, "3", 3, computed())                                         \
+    LINE(line_4a, "4a", 5, computed())                                       \
+    LINE(line_4b, "4b", 6, computed())                                       \
+    LINE(line_4c, "4c", 7, computed())                                       \
+    LINE(line_4d, "4d", 8, computed())                                       \
+    LINE(line_4e, "4e", 9, computed())                                       \
+    LINE(line_4f, "4f", 10, typed())                                         \
+    LINE(line_4g, "4g", 11, typed())                                         \
+    LINE(line_4h, "4h", 12, typed())                                         \
+    LINE(line_4i, "4i", 13, typed())                                         \
+    LINE(line_4j, "4j", 14, typed())                                         \
+    LINE(line_4k, "4k", 15, typed())                                         \
+    LINE(line_4l, "4l", 16, typed())                                         \
+    LINE(line_4m, "4m", 17, typed())                                         \
+    LINE(line_4n, "4n", 18, typed())                                         \
+    LINE(line_4o, "4o", 19, typed())                                         \
+    LINE(line_4p, "4p", 20, typed())                                         \
+    LINE(line_4q, "4q", 21, typed())                                         \
+    LINE(line_4r, "4r", 22, typed())                                         \
+    LINE(line_4s, "4s", 23, computed())                                      \
+    LINE(line_5a, "5a", 25, typed())                                         \
+    LINE(line_5b, "5b", 26, typed())                                         \
+    LINE(line_5c, "5c", 27, typed())                                         \
+    LINE(line_5d, "5d", 28, typed())                                         \
+    LINE(line_5e, "5e", 29, typed())                                         \
+    LINE(line_5f, "5f", 30, typed())                                         \
+    LINE(line_5g, "5g", 31, typed())                                         \
+    LINE(line_5h, "5h", 32, typed())                                         \
+    LINE(line_5i, "5i", 33, typed())                                         \
+    LINE(line_5j, "5j", 34, computed())                                      \
+    LINE(line_6, "6", 35, computed())                                        \
+    LINE(line_7, "7", 36, computed())                                        \
+    LINE(line_8, "8", 37, computed())                                        \
+    LINE(line_9, "9", 38, computed())                                        \
+    LINE(line_10, "10", 39, computed())                                      \
+    LINE(line_11, "11", 40, computed())                                      \
+    LINE(line_12, "12", 41, computed())                                      \
+    LINE(line_13, "13", 42, computed())                                      \
+    LINE(line_14, "14", 43, computed())                                      \
+    LINE(line_15, "15", 44, computed())                                      \
+    LINE(line_16, "16", 45, computed())                                      \
+    LINE(line_17, "17", 46, computed())                                      \
+    LINE(line_18, "18", 47, computed())                                      \
+    LINE(line_19, "19", 48, computed())                                      \
+    LINE(nol_claimed, "NOL deduction claimed", 50, typed())                  \
+    LINE(foreign_credit_claimed, "foreign tax credit claimed", 51, typed())
