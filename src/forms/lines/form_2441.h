@@ -1,21 +1,20 @@
 // Form 2441 (1987): the lines its computation, the other forms, the print
-// program and the detail schedules address. Rows without a paper label get
-// one (and a name: LINE) when the form's computation is written.
+// program and the detail schedules address.
 #pragma once
 
 #include "forms/lines/line_table.h"
 
 #define LEDGRA_LINES_FORM_2441(LINE, ROW) \
-    ROW(3, typed())      \
-    ROW(6, typed())      \
-    ROW(7, typed())      \
-    ROW(9, typed())      \
-    ROW(11, typed())     \
-    ROW(13, computed())  \
-    ROW(16, computed())  \
-    ROW(17, computed())  \
-    ROW(20, typed())     \
-    ROW(22, computed())  \
-    ROW(23, typed())     \
-    ROW(24, typed())     \
-    ROW(25, box())
+    LINE(line_1, "1", 3, typed())                                                             \
+    LINE(line_2, "2", 6, typed())                                                             \
+    LINE(line_3, "3", 7, typed())                                                             \
+    LINE(line_4, "4", 9, typed())                                                             \
+    LINE(line_5, "5", 11, typed())                                                            \
+    LINE(line_6, "6", 13, computed())                                                         \
+    LINE(line_7, "7", 16, computed())                                                         \
+    LINE(line_8, "8", 17, computed())                                                         \
+    LINE(line_9, "9", 20, typed())                                                            \
+    LINE(line_10, "10", 22, computed())                                                       \
+    LINE(other_earned_income_you, "worksheet: your other earned income", 23, typed())         \
+    LINE(other_earned_income_spouse, "worksheet: spouse's other earned income", 24, typed())  \
+    LINE(earned_income_typed, "lines 3 and 4 typed", 25, box())
