@@ -18,7 +18,7 @@ namespace {
 
 constexpr int columns = 4;
 // The rows of Parts III and IV by column, (a) first; the rows that start at
-// column (b) have their column (a) slot empty.
+// column (b), or stop at column (c), hold only those columns.
 constexpr Line required[columns] = {line_14a, line_14b, line_14c, line_14d};
 constexpr Line paid[columns] = {line_15a, line_15b, line_15c, line_15d};
 constexpr Line overpayment_brought[columns - 1] = {line_16b, line_16c, line_16d};
