@@ -5,8 +5,6 @@
 // the penalty that the wages account for. The penalty, or "None", goes to Form
 // 1040 with the Form 2210 box checked. The lines are named in
 // forms/lines/form_2210.h.
-#include <string>
-
 #include "compute/line_names.h"
 #include "compute/tax_year_1987.h"
 #include "forms_compute/forms_compute.h"
@@ -98,12 +96,10 @@ void no_penalty() {
 }  // namespace
 
 void compute_form_2210() {
-    std::string taxpayer = read_text(form_1040::name);
-    std::string number = read_text(form_1040::your_ssn);
     section(name, line_31);
 
-    if (!taxpayer.empty()) write_text(name, taxpayer.c_str());
-    if (!number.empty()) write_text(ssn, number.c_str());
+    repeat_text(form_1040::name, name);
+    repeat_text(form_1040::your_ssn, ssn);
 
     // Part II.
     line_1 = form_1040::line_47;
