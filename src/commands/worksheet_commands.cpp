@@ -99,10 +99,6 @@ void paint_colour_screen(int current) {
 
 }  // namespace
 
-const char* colour_slot_name(int slot) {
-    return slot >= 0 && slot < colour_slot_count ? slot_names[slot] : "";
-}
-
 Effect show_status() {
     clear_screen(colour(slot_entry));
     long long now = free_memory_now();

@@ -14,4 +14,3 @@ Effect erase_form();
 Effect integrity_check();
 // Deletes the out-of-sequence cells (a repaint when any went).
 Effect integrity_restore();
-const char* colour_slot_name(int slot);

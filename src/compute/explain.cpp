@@ -54,12 +54,6 @@ std::string explanation_of(int form, int multiple, int line) {
     return it == explanation.lines.end() ? std::string() : it->second;
 }
 
-std::string explanation_trace() {
-    std::string out;
-    for (const auto& [key, how] : explanation.lines) out += how + "\n";
-    return out;
-}
-
 std::string shown_amount(double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);

@@ -16,8 +16,6 @@ void stop_explanation();
 // The recorded explanation of a line (form, multiple, layout line), or "" when
 // the last explaining computation did not write it.
 std::string explanation_of(int form, int multiple, int line);
-// Every recorded explanation in key order, one per text line.
-std::string explanation_trace();
 
 // For the vocabulary: terms and records.
 int explain_line(const Line& line, double value, int copy);

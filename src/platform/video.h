@@ -44,6 +44,3 @@ inline void video_put(int col, int row, uint8_t ch, uint8_t attr) {
 }
 
 void clear_touched();
-int touched_count();
-// 1 when any cell of `row` from `col` for `len` cells was touched.
-int touched_any(int col, int row, int len);

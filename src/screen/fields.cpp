@@ -142,8 +142,6 @@ void put_left(std::string_view t, int a, int w) { put_text(field_left(t, w), a);
 void put_right(std::string_view t, int a, int w) { put_text(field_right(t, w), a); }
 void put_amount(std::string_view t, int a, int w) { put_text(field_amount(t, w), a); }
 void put_ssn(std::string_view t, int a, int w) { put_text(field_ssn(t, w), a); }
-void put_ein(std::string_view t, int a, int w) { put_text(field_ein(t, w), a); }
-void put_spaced(std::string_view t, int a, int w) { put_text(field_spaced(t, w), a); }
 
 void put_date_time(unsigned date_word, unsigned time_word, int attr) {
     // The pen ends one cell past the 15 characters, on the next row past column 79.
@@ -154,11 +152,8 @@ void put_date_time(unsigned date_word, unsigned time_word, int attr) {
 }
 
 void format_left(char* d, std::string_view t, int w) { to_buffer(d, field_left(t, w), w); }
-void format_right(char* d, std::string_view t, int w) { to_buffer(d, field_right(t, w), w); }
 void format_amount(char* d, std::string_view t, int w) { to_buffer(d, field_amount(t, w), w); }
-void format_ssn(char* d, std::string_view t, int w) { to_buffer(d, field_ssn(t, w), w); }
 void format_ein(char* d, std::string_view t, int w) { to_buffer(d, field_ein(t, w), w); }
-void format_spaced(char* d, std::string_view t, int w) { to_buffer(d, field_spaced(t, w), w); }
 
 void format_fill(char* dest, int count, char ch) {
     count = std::max(count, 0);

@@ -47,15 +47,10 @@ void put_left(std::string_view text, int attr, int width);
 void put_right(std::string_view text, int attr, int width);
 void put_amount(std::string_view text, int attr, int width);
 void put_ssn(std::string_view text, int attr, int width);
-void put_ein(std::string_view text, int attr, int width);
-void put_spaced(std::string_view text, int attr, int width);
 void put_date_time(unsigned date_word, unsigned time_word, int attr);
 
 void format_left(char* dest, std::string_view text, int width);
-void format_right(char* dest, std::string_view text, int width);
 // The print programs' amount formatter: field_amount's characters and a terminator.
 void format_amount(char* dest, std::string_view text, int width);
-void format_ssn(char* dest, std::string_view text, int width);
 void format_ein(char* dest, std::string_view text, int width);
-void format_spaced(char* dest, std::string_view text, int width);
 void format_fill(char* dest, int count, char ch);

@@ -349,13 +349,6 @@ int cell_store(std::string_view text) {
     return 1;
 }
 
-void cell_store_at_line(Cell* start, int line, const char* text) {
-    pos.cur_line = line;
-    store.cell_cursor = find_forward(start);
-    if (text) cell_store(text);
-    else cell_delete_current();
-}
-
 void cell_free_all() {
     show_busy();
     int changed = store.changed || store.cell_head != nullptr;

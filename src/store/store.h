@@ -93,9 +93,6 @@ void cell_delete_current();
 // ("error in length" or "out of memory" shown); a refused text leaves the cell
 // that was there untouched.
 int cell_store(std::string_view text);
-// Sets cur_line, positions the cursor from `start`, then stores the text or, for
-// a null text, deletes.
-void cell_store_at_line(Cell* start, int line, const char* text);
 void cell_free_all();
 void store_reset();
 // Start choice for searches of a form: positions form_anchor and cell_cursor for
