@@ -199,23 +199,11 @@ int same_file(const FileIdentity& a, const FileIdentity& b) {
     return a.known && b.known && a.device == b.device && a.inode == b.inode;
 }
 
-int write_cells_to(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 1;
-    // The return is formatted into one buffer and written in one call.
-    std::string bytes = client_file_bytes();
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = flush_to_disk(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 0 : 2;
-}
+// The return is formatted into one buffer and written in one call.
+int write_cells_to(const std::string& path) { return write_flushed(path, client_file_bytes()); }
 
 int write_cells_replacing(const std::string& path) {
-    std::string temp = path + ".ledgra-new";
-    int rc = write_cells_to(temp);
-    if (rc == 0 && !replace_durably(temp, path)) rc = 3;
-    if (rc != 0) std::remove(temp.c_str());
-    return rc;
+    return write_replacing(path, path + ".ledgra-new", client_file_bytes());
 }
 
 int write_client_file(const std::string& name) {

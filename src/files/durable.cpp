@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -13,8 +14,7 @@ std::string directory_of(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-}  // namespace
-
+// Flushes the stream's buffer and the file's data to the disk; 1 on success.
 int flush_to_disk(std::FILE* f) {
     if (std::fflush(f) != 0) return 0;
     int rc;
@@ -23,6 +23,8 @@ int flush_to_disk(std::FILE* f) {
     return rc == 0 ? 1 : 0;
 }
 
+// Renames `temp` over `target` and flushes the directory that holds them, so that
+// the new name is on the disk as well; 1 on success.
 int replace_durably(const std::string& temp, const std::string& target) {
     if (std::rename(temp.c_str(), target.c_str()) != 0) return 0;
     int fd = open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -35,4 +37,23 @@ int replace_durably(const std::string& temp, const std::string& target) {
         close(fd);
     }
     return 1;
+}
+
+}  // namespace
+
+int write_flushed(const std::string& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return 1;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = flush_to_disk(f) && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : 2;
+}
+
+int write_replacing(const std::string& target, const std::string& temp, std::string_view bytes) {
+    int rc = write_flushed(temp, bytes);
+    if (rc == 1) return 1;
+    if (rc == 0 && !replace_durably(temp, target)) rc = 3;
+    if (rc != 0) std::remove(temp.c_str());
+    return rc;
 }

@@ -2,12 +2,13 @@
 // complete new one: the new contents go to a temporary file, which is flushed to
 // the disk, renamed over the old file, and the directory flushed after it.
 #pragma once
-#include <cstdio>
 #include <string>
+#include <string_view>
 
-// Flushes the stream's buffer and the file's data to the disk; 1 on success.
-int flush_to_disk(std::FILE* f);
-// Renames `temp` over `target` and flushes the directory that holds them, so that
-// the new name is on the disk as well; 1 on success (the temporary file is left
-// in place when the rename fails).
-int replace_durably(const std::string& temp, const std::string& target);
+// Writes `bytes` to `path` in one call and flushes them to the disk: 0 done,
+// 1 not created, 2 not completely written.
+int write_flushed(const std::string& path, std::string_view bytes);
+// Writes `bytes` to `temp` as write_flushed does, then renames it over `target`
+// and flushes the directory that holds them: 0 done, 1 `temp` not created, 2 not
+// completely written, 3 not renamed. On 2 or 3 the temporary file is removed.
+int write_replacing(const std::string& target, const std::string& temp, std::string_view bytes);

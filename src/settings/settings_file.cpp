@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entry/editor.h"
@@ -107,21 +108,11 @@ void save_settings() {
     // The record goes to a temporary file that replaces the old one only when it
     // has been written completely and is on the disk, so a failed save or a power
     // cut keeps the previous settings.
-    std::string temp = std::string(settings_file_name) + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        message_code = 6;
+    std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
+    int rc = write_replacing(settings_file_name, std::string(settings_file_name) + ".tmp", bytes);
+    if (rc != 0) {
+        message_code = rc == 1 ? 6 : 35;
         show_message(settings_file_name);
-    } else {
-        size_t written = std::fwrite(record.data(), 1, record.size(), f);
-        bool ok = flush_to_disk(f) && written == record.size();
-        ok = std::fclose(f) == 0 && ok;
-        if (ok && replace_durably(temp, settings_file_name)) {
-        } else {
-            std::remove(temp.c_str());
-            message_code = 35;
-            show_message(settings_file_name);
-        }
     }
     pos = saved;
     store.cell_cursor = saved_cursor;
