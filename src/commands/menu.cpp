@@ -21,11 +21,6 @@ constexpr Effect close_menu{.close_menu = true};
 
 void make_current(int item) { menu_state.current_item = item; }
 
-void report(int code, const char* detail) {
-    message_code = code;
-    show_message(detail);
-}
-
 void set_menu_bounds() {
     int m = menu_of_item(menu_state.current_item);
     if (m < 0) return;
@@ -89,7 +84,7 @@ Effect choose_item() {
         return {};
     }
     if (item >= 0 && item < menu_item_count && menu_items[item].action) return menu_items[item].action();
-    report(48, "Menuitem");
+    report_message(48, "Menuitem");
     return close_menu;
 }
 

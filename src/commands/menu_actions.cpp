@@ -29,11 +29,6 @@ Effect stay_on(int item) {
     return {};
 }
 
-void report(int code, const char* detail) {
-    message_code = code;
-    show_message(detail);
-}
-
 // A listing or an erasure that wrote over the screen asks for the worksheet to be
 // shown again under the menu.
 Effect repaint_if_asked(const Effect& e) { return e.repaint ? repaint_under_menu() : e; }
@@ -88,7 +83,7 @@ Effect act_erase_form() { return erase_form() | close_menu; }
 Effect act_erase_schedule() {
     Effect e;
     if (shell.in_detail_editor) e = detail_erase();
-    else report(50, "Current ");
+    else report_message(50, "Current ");
     return e | close_menu;
 }
 
@@ -167,7 +162,7 @@ Effect act_schedules_form() {
 Effect act_schedules_current() {
     Effect e;
     if (shell.in_detail_editor) e = repaint_if_asked(print_schedule_current());
-    else report(49, "Current ");
+    else report_message(49, "Current ");
     stay_on(49);
     return e;
 }

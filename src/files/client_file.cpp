@@ -39,11 +39,6 @@ void show_progress(const char* what, const std::string& name) {
     clear_to_eol(colour(slot_entry));
 }
 
-void report(int code, const std::string& detail) {
-    message_code = code;
-    show_message(detail);
-}
-
 // The prompt shared by the File commands: returns the entry, or null when the
 // preparer pressed Esc or left it empty.
 const char* file_prompt(const char* prompt, const std::string& offered, int width) {
@@ -69,12 +64,12 @@ bool has_path_part(const std::string& text) {
 // holds no client data at all.
 int read_client_data(const std::string& name, ClientParse& parsed) {
     if (!load_client_file(name, parsed)) {
-        report(1, name);
+        report_message(1, name);
         return 0;
     }
     if (parsed.cells.empty() && !parsed.bad_lines.empty()) {
         // Not one line is a cell: a text or binary file that is not a client's.
-        report(16, name);
+        report_message(16, name);
         return 0;
     }
     return 1;
@@ -106,13 +101,13 @@ Effect retrieve_file(const std::string& name, const std::string& full) {
                                   "Load a tax file."))
         return closes;
     if (!adopt_client_cells(parsed, name)) {
-        report(51, name);
+        report_message(51, name);
         return closes;
     }
     shell.client_name = name;
     shell.current_file_path = full;
     // Lines that are not cells were left out; the rest of the return is loaded.
-    if (!parsed.bad_lines.empty()) report(16, name);
+    if (!parsed.bad_lines.empty()) report_message(16, name);
     // The return was replaced, so the worksheet is shown again from the first form.
     return {.first_form = true, .close_menu = true, .close_detail = true};
 }
@@ -145,12 +140,12 @@ Effect retrieve_or_save(bool retrieve) {
     if (name_at < 0 && message_code == 0) {
         // A directory of the path that cannot be entered: without a word the
         // preparer would take a Save that wrote nothing for one that worked.
-        report(1, typed);
+        report_message(1, typed);
     }
     if (name_at >= 0) {
         std::string name = edit_buffer.substr(name_at);
         if (!check_file_name(name)) {
-            report(96, edit_buffer);
+            report_message(96, edit_buffer);
         } else {
             std::string full =
                 has_path_part(typed) || name_at > 0 ? edit_buffer : joined(working_directory(), name);
@@ -213,7 +208,7 @@ int write_client_file(const std::string& name) {
     std::string temp = name + ".ledgra-new";
     std::FILE* probe = std::fopen(temp.c_str(), "wb");
     if (!probe) {
-        report(1, name);
+        report_message(1, name);
         return 0;
     }
     std::fclose(probe);
@@ -222,7 +217,7 @@ int write_client_file(const std::string& name) {
     int rc = write_cells_replacing(name);
     clear_busy();
     if (rc != 0) {
-        report(rc == 3 ? 6 : 35, name);
+        report_message(rc == 3 ? 6 : 35, name);
         return 0;
     }
     store.changed = 0;
@@ -255,12 +250,12 @@ int read_client_file(const std::string& name) {
     ClientParse parsed;
     if (!read_client_data(name, parsed)) return 0;
     if (!adopt_client_cells(parsed, name)) {
-        report(51, name);
+        report_message(51, name);
         return 3;
     }
     if (!parsed.bad_lines.empty()) {
         // Lines that are not cells are left out; the rest of the return is loaded.
-        report(16, name);
+        report_message(16, name);
         return 2;
     }
     return 1;
@@ -291,7 +286,7 @@ void file_name() {
     if (!entry) return;
     std::string name = entry;
     if (!check_file_name(name)) {
-        report(96, name);
+        report_message(96, name);
         return;
     }
     shell.client_name = name;

@@ -74,3 +74,8 @@ void show_message(std::string_view detail) {
     clear_to_eol(colour(slot_data));
     message_code = 0;
 }
+
+void report_message(int code, std::string_view detail) {
+    message_code = code;
+    show_message(detail);
+}

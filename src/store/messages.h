@@ -10,3 +10,5 @@ std::string message_text(int code);
 // Shows the message for message_code with its detail text, waits for one key and
 // resets message_code.
 void show_message(std::string_view detail);
+// Sets message_code to `code` and shows its message with the detail text.
+void report_message(int code, std::string_view detail);
