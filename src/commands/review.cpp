@@ -86,12 +86,8 @@ std::string shown_text(const std::string& text) {
 // Does any cell of the form (any copy, or the given copy) exist?
 bool has_cells(const Cells& cells, Form form, int copy = 0) {
     int f = index_of(form);
-    for (auto it = cells.lower_bound({f, copy ? copy : 0, 0, 0}); it != cells.end(); ++it) {
-        if (std::get<0>(it->first) != f) break;
-        if (copy && std::get<1>(it->first) != copy) break;
-        return true;
-    }
-    return false;
+    auto it = cells.lower_bound({f, copy, 0, 0});
+    return it != cells.end() && std::get<0>(it->first) == f && (!copy || std::get<1>(it->first) == copy);
 }
 
 // The copies of a form that have cells, each with its first line.

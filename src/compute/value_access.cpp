@@ -80,10 +80,10 @@ double read_amount(const std::string& text) {
     const char* p = s;
     if (*p == '+' || *p == '-') ++p;
     int digits = 0;
-    while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) ++digits;
     if (*p == '.') {
         ++p;
-        while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+        for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) ++digits;
     }
     if (digits == 0) return 0;
     if (*p == 'e' || *p == 'E') {
