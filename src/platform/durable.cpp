@@ -1,4 +1,4 @@
-#include "files/durable.h"
+#include "platform/durable.h"
 
 #include <fcntl.h>
 #include <unistd.h>
