@@ -25,6 +25,7 @@
 
 #include "compute/compute.h"
 #include "files/client_file.h"
+#include "files/client_parse.h"
 #include "store/store.h"
 #include "support/driver.h"
 
@@ -60,6 +61,27 @@ void add_form_1040(std::vector<Key>& cells, int rows) {
     }
 }
 
+// Writes the cells, sorted by key, as a client data file (each line as the program
+// formats it); returns their number (0 when the file could not be written).
+int write_cells(const std::string& path, std::vector<Key>& cells) {
+    std::sort(cells.begin(), cells.end(), [](const Key& a, const Key& b) {
+        if (a.form != b.form) return a.form < b.form;
+        if (a.multiple != b.multiple) return a.multiple < b.multiple;
+        if (a.line != b.line) return a.line < b.line;
+        return a.subline < b.subline;
+    });
+    std::string bytes;
+    for (const Key& c : cells) {
+        append_client_line(bytes, c.form, c.multiple, c.line, c.subline, c.text);
+        bytes += "\r\n";
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return 0;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? static_cast<int>(cells.size()) : 0;
+}
+
 // One copy of a form: 40 typed lines, and three detail columns of 20 rows.
 constexpr int cells_per_copy = 40 + 3 * 20;
 
@@ -83,36 +105,7 @@ int write_return(const std::string& path, int target) {
     int copies = (target - static_cast<int>(cells.size())) / cells_per_copy;
     if (copies > form_count * 99) copies = form_count * 99;
     for (int k = 0; k < copies; ++k) add_copy(cells, copy_forms[k % form_count], k / form_count + 1);
-
-    std::sort(cells.begin(), cells.end(), [](const Key& a, const Key& b) {
-        if (a.form != b.form) return a.form < b.form;
-        if (a.multiple != b.multiple) return a.multiple < b.multiple;
-        if (a.line != b.line) return a.line < b.line;
-        return a.subline < b.subline;
-    });
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    for (const Key& c : cells)
-        std::fprintf(f, "%2i%2i%3i%3i%s\r\n", c.form, c.multiple, c.line, c.subline, c.text.c_str());
-    std::fclose(f);
-    return static_cast<int>(cells.size());
-}
-
-// Writes the cells, sorted by key, as a client data file; returns their number (0
-// when the file could not be written).
-int write_cells(const std::string& path, std::vector<Key>& cells) {
-    std::sort(cells.begin(), cells.end(), [](const Key& a, const Key& b) {
-        if (a.form != b.form) return a.form < b.form;
-        if (a.multiple != b.multiple) return a.multiple < b.multiple;
-        if (a.line != b.line) return a.line < b.line;
-        return a.subline < b.subline;
-    });
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    for (const Key& c : cells)
-        std::fprintf(f, "%2i%2i%3i%3i%s\r\n", c.form, c.multiple, c.line, c.subline, c.text.c_str());
-    std::fclose(f);
-    return static_cast<int>(cells.size());
+    return write_cells(path, cells);
 }
 
 // Typed lines of one copy of a form, each with an amount.
