@@ -186,3 +186,11 @@ inline constexpr double phase_in_rate = 0.65;
 }  // namespace form_8582
 
 }  // namespace tax_year_1987
+
+// Form 4952: the part of the excess investment interest that the 1987 phase-in
+// reaches, and the share of it that is not allowed.
+namespace tax_year_1987 {
+inline constexpr double f4952_phase_in_ceiling = 10000;
+inline constexpr double f4952_phase_in_ceiling_separate = 5000;  // married filing separately
+inline constexpr double f4952_phase_in_disallowed_rate = 0.35;
+}  // namespace tax_year_1987
