@@ -194,3 +194,10 @@ inline constexpr double f4952_phase_in_ceiling = 10000;
 inline constexpr double f4952_phase_in_ceiling_separate = 5000;  // married filing separately
 inline constexpr double f4952_phase_in_disallowed_rate = 0.35;
 }  // namespace tax_year_1987
+
+// Form 3800: the tax liability limit allows all of the net tax liability up to the
+// first part and this share of the rest.
+namespace tax_year_1987 {
+inline constexpr double f3800_limit_first_part = 25000;
+inline constexpr double f3800_limit_rest_rate = 0.75;
+}  // namespace tax_year_1987
