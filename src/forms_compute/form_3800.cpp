@@ -1,39 +1,43 @@
-// Form 3800: general business credit. The credits and carryovers typed on the form
-// are allowed up to the net tax liability less the tentative minimum tax, and up
-// to the tax liability limit (all of the first 25,000 of net tax liability and 75%
-// of the rest). The credit allowed goes to Form 1040.
+// Form 3800 (1987): general business credit. The credits and carryovers are
+// allowed up to the net tax liability less the tentative minimum tax and up to
+// the tax liability limit (all of the first 25,000 of net tax liability and 75%
+// of the rest); the credit allowed goes to Form 1040 line 45. The lines are named
+// in forms/lines/form_3800.h.
+#include "compute/line_names.h"
 #include "compute/tax_year_1987.h"
-#include "forms_compute/form_steps.h"
 #include "forms_compute/forms_compute.h"
 
-using namespace form_steps;
 namespace ty = tax_year_1987;
+using namespace form_3800;
+
+namespace {
+
+// Form 6251's tentative minimum tax, as this form reads it.
+constexpr Line form_6251_tentative_minimum_tax{Form::form_6251, 46, "tentative minimum tax", line_roles::computed()};
+
+}  // namespace
 
 void compute_form_3800() {
-    int m = pos.cur_multiple;
-    double tax = read_form_line(1, m, 152);
-    double credits_first = read_form_line(1, m, 153);
-    double tentative_minimum_tax = read_form_line(29, m, 46);
+    section(line_1a, line_3);
 
-    load_lines(2, 10);
-    set(16, tax);
-    set(21, credits_first);
-    set(26, tentative_minimum_tax);
+    // Part I: tentative credit.
+    line_1f = line_1a + line_1b + line_1c + line_1d + line_1e;
+    line_4 = line_1f + line_2 + line_3;
 
-    set(7, sum_lines(2, 6));
-    set(11, w(7) + w(9) + w(10));
-    set(22, w(16) - w(21));
-    set(27, w(22) - w(26));
-    bool above_first_part = w(22) > ty::f3800_limit_first_part;
-    set(28, above_first_part ? ty::f3800_limit_first_part : w(22));
-    set(29, above_first_part ? rounded((w(22) - ty::f3800_limit_first_part) * ty::f3800_limit_rest_rate) : 0);
-    set(30, w(28) + w(29));
-    double allowed = w(11) <= w(27) ? w(11) : w(27);
-    if (allowed > w(30)) allowed = w(30);
-    // A credit cannot raise the tax: when the tentative minimum tax is above the
-    // net tax liability, nothing is allowed.
-    set(33, not_below_zero(allowed));
+    // Part II: tax liability limitation.
+    line_5a = form_1040::line_43;
+    line_6 = form_1040::line_44;
+    line_7 = line_5a - line_6;
+    line_8a = form_6251_tentative_minimum_tax;
+    line_9 = line_7 - line_8a;
+    Amount first_part = figure(ty::f3800_limit_first_part, "first part of the limit");
+    line_10 = line_7 > first_part ? first_part : Amount(line_7);
+    line_11 = line_7 > first_part ? rounded((line_7 - first_part) * figure(ty::f3800_limit_rest_rate, "75%"))
+                                  : Amount(0);
+    line_12 = line_10 + line_11;
+    // A credit never raises the tax: with the tentative minimum tax above the net
+    // tax liability nothing is allowed.
+    line_13 = not_below_zero(smaller(smaller(line_4, line_9), line_12));
 
-    for (int line : {7, 11, 16, 21, 22, 26, 27, 28, 29, 30, 33}) keep(line);
-    write_form_line(1, 1, 154, w(33));
+    form_1040::line_45_form_3800 = line_13;
 }

@@ -1,60 +1,51 @@
-// Form 4255: recapture of investment credit. Every copy holds up to five
-// properties (columns A to E); for each, the qualified investment, the original
-// credit and the recapture tax follow from its basis and three rates. Copy 1
-// adds the recapture of all copies, and its total increase in tax goes to
-// Form 1040.
-#include "compute/compute.h"
-#include "forms_compute/form_steps.h"
+// Form 4255 (1987): recapture of investment credit. Each copy holds up to five
+// properties, columns A to E; for each, the original qualified investment, the
+// original credit and the tentative recapture tax follow from its basis and three
+// rates. Copy 1 adds the recapture of every copy, and the total increase in tax
+// goes to Form 1040 line 50. The lines are named in forms/lines/form_4255.h.
+#include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
 
-using namespace form_steps;
+using namespace form_4255;
 
 namespace {
 
-// Copies of the form; columns A to E are five consecutive lines of each row.
-constexpr int copies = 20;
 constexpr int columns = 5;
-constexpr int original_rate = 16, basis = 28, applicable_percentage = 40,
-              qualified_investment = 46, original_credit = 52, recapture_percentage = 69,
-              tentative_recapture = 75;
+constexpr Line line_1[columns] = {line_1_a, line_1_b, line_1_c, line_1_d, line_1_e};
+constexpr Line line_3[columns] = {line_3_a, line_3_b, line_3_c, line_3_d, line_3_e};
+constexpr Line line_5[columns] = {line_5_a, line_5_b, line_5_c, line_5_d, line_5_e};
+constexpr Line line_6[columns] = {line_6_a, line_6_b, line_6_c, line_6_d, line_6_e};
+constexpr Line line_7[columns] = {line_7_a, line_7_b, line_7_c, line_7_d, line_7_e};
+constexpr Line line_10[columns] = {line_10_a, line_10_b, line_10_c, line_10_d, line_10_e};
+constexpr Line line_11[columns] = {line_11_a, line_11_b, line_11_c, line_11_d, line_11_e};
 
-double recapture_of_all_copies = 0;
+// Line 11 of the copies computed so far; line 12 takes it, and it starts again.
+Amount recapture_of_the_copies = 0;
 
-// A rate typed as a percentage (above 1) or as a fraction (1 or less).
-double rate(double typed) { return typed > 1 ? typed / 100 : typed; }
-
-void compute_properties() {
-    load_lines(16, 20);
-    load_lines(28, 32);
-    load_lines(40, 44);
-    load_lines(69, 73);
-    for (int k = 0; k < columns; ++k) {
-        set(qualified_investment + k, rounded(w(basis + k) * rate(w(applicable_percentage + k))));
-        set(original_credit + k, rounded(w(qualified_investment + k) * rate(w(original_rate + k))));
-        set(tentative_recapture + k,
-            rounded(w(original_credit + k) * rate(w(recapture_percentage + k))));
-        recapture_of_all_copies += w(tentative_recapture + k);
-    }
-    for (int k = 0; k < columns; ++k) keep(qualified_investment + k);
-    for (int k = 0; k < columns; ++k) keep(original_credit + k);
-    for (int k = 0; k < columns; ++k) keep(tentative_recapture + k);
-}
+// A rate is typed as a percentage (above 1: 10 is 10%) or as a fraction (1 or
+// less: .10 is 10%, 1 is 100%).
+Amount rate(const Line& typed) { return typed > 1 ? typed / figure(100, "percent") : Amount(typed); }
 
 }  // namespace
 
-void compute_form_4255() {
-    recapture_of_all_copies = 0;
-    pos.cur_multiple = 1;
-    compute_each_copy(copies, compute_properties);
+// Part I, the properties of one copy.
+void compute_form_4255_properties() {
+    section(line_1_a, line_10_e);
+    for (int k = 0; k < columns; ++k) {
+        line_6[k] = rounded(line_3[k] * rate(line_5[k]));
+        line_7[k] = rounded(line_6[k] * rate(line_1[k]));
+        line_11[k] = rounded(line_7[k] * rate(line_10[k]));
+        recapture_of_the_copies = recapture_of_the_copies + line_11[k];
+    }
+}
 
-    pos.cur_multiple = 1;
-    anchor_on_form();
-    load_lines(82, 86);
-    set(80, recapture_of_all_copies);
-    set(83, w(80) + w(82));
-    set(88, w(83) - w(86));
-    keep(80);
-    keep(83);
-    keep(88);
-    write_form_line(1, 1, 166, w(88));
+// Part II, on copy 1: the recapture of all copies.
+void compute_form_4255_total() {
+    section(line_12, line_16);
+    line_12 = recapture_of_the_copies;
+    recapture_of_the_copies = 0;
+    line_14 = line_12 + line_13;
+    line_16 = line_14 - line_15;
+
+    form_1040::line_50 = line_16;
 }

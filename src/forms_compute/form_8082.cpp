@@ -1,29 +1,28 @@
-// Form 8082: notice of inconsistent treatment. Each of the twelve item rows of
-// Part II shows the amount on the K-1 or return less the amount reported.
-#include "compute/compute.h"
-#include "forms_compute/form_steps.h"
+// Form 8082 (1987): notice of inconsistent treatment or amended return. Each item
+// row of Part II shows the amount on the Schedule K-1 or return, column (c), less
+// the amount reported, column (d). The lines are named in forms/lines/form_8082.h.
+#include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
 
-using namespace form_steps;
+using namespace form_8082;
 
 namespace {
 
-constexpr int copies = 20;
-constexpr int rows = 12, first_row = 35, row_step = 6;
-constexpr int amount_on_return = 0, amount_reported = 1, difference = 2;
-
-void compute_items() {
-    load_lines(first_row, first_row + (rows - 1) * row_step + difference);
-    for (int r = 0; r < rows; ++r) {
-        int row = first_row + r * row_step;
-        set(row + difference, w(row + amount_on_return) - w(row + amount_reported));
-        keep(row + difference);
-    }
-}
+struct Item {
+    Line amount_on_k1, amount_reported, difference;
+};
+constexpr Item items[] = {
+    {line_8c_row_1, line_8d_row_1, line_8e_row_1},    {line_8c_row_2, line_8d_row_2, line_8e_row_2},
+    {line_8c_row_3, line_8d_row_3, line_8e_row_3},    {line_8c_row_4, line_8d_row_4, line_8e_row_4},
+    {line_8c_row_5, line_8d_row_5, line_8e_row_5},    {line_8c_row_6, line_8d_row_6, line_8e_row_6},
+    {line_8c_row_7, line_8d_row_7, line_8e_row_7},    {line_8c_row_8, line_8d_row_8, line_8e_row_8},
+    {line_8c_row_9, line_8d_row_9, line_8e_row_9},    {line_8c_row_10, line_8d_row_10, line_8e_row_10},
+    {line_8c_row_11, line_8d_row_11, line_8e_row_11}, {line_8c_row_12, line_8d_row_12, line_8e_row_12},
+};
 
 }  // namespace
 
 void compute_form_8082() {
-    pos.cur_multiple = 1;
-    compute_each_copy(copies, compute_items);
+    section(line_8c_row_1, line_8e_row_12);
+    for (const Item& item : items) item.difference = item.amount_on_k1 - item.amount_reported;
 }

@@ -1,104 +1,105 @@
-// Form 8598: deductible home mortgage interest. When the average balance of the
-// mortgages is above the limit, only the limit's share of the interest is
-// deductible (Part I). Part II, when asked for, carries the limit through up to
-// three mortgages taken out at different times, oldest first, and splits each
-// mortgage's interest into its deductible and nondeductible parts.
-#include "forms_compute/form_steps.h"
+// Form 8598 (1987): computation of deductible home mortgage interest. When the
+// average balance of the mortgages is above the limit, only the limit's share of
+// the interest is deductible (Part I). Part II, when asked for, carries the limit
+// through up to three mortgages taken out at different times, oldest first in
+// column (a), and splits each mortgage's interest into its deductible and
+// nondeductible parts. The lines are named in forms/lines/form_8598.h.
+#include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
 
-using namespace form_steps;
+using namespace form_8598;
 
 namespace {
 
-// Part II: the lines of one row for columns (a), (b) and (c).
-struct Row {
-    int a, b, c;
-    int at(int column) const { return column == 0 ? a : column == 1 ? b : c; }
-};
-constexpr Row balance{33, 34, 35}, limit{37, 38, 39}, additions{42, 43, 44},
-    additions_brought_forward{0, 47, 48}, total_additions{49, 50, 51}, total_limit{52, 53, 54},
-    within_limit{57, 58, 59}, used_brought_forward{0, 0, 63}, used_by_column_before{0, 66, 67},
-    total_used{0, 70, 71}, remaining{73, 74, 75}, interest_paid{78, 79, 80}, ratio{87, 88, 89},
-    deductible{91, 92, 93}, nondeductible{95, 96, 97};
-constexpr int total_deductible = 99, total_nondeductible = 102;
-
-// The computed lines of Part II, in the order they are stored.
-constexpr int part_2_computed[] = {37, 38, 39, 47, 48, 49, 50, 51, 52, 53, 54, 63, 66, 67,
-                                   70, 71, 73, 74, 75, 87, 88, 89, 91, 92, 93, 95, 96, 97,
-                                   99, 102};
-
-double share(double part, double whole) { return part > 0 && whole > 0 ? part / whole : 0; }
-
-void clear_part_2() {
-    for (int line : part_2_computed) set(line, 0);
+// A ratio of two amounts when both are above 0, else 0.
+Amount share(const Amount& part, const Amount& whole) {
+    return part > 0 && whole > 0 ? part / whole : Amount(0);
 }
 
-void compute_column(int c) {
-    set(limit.at(c), w(10));
-    if (c == 1) set(additions_brought_forward.at(c), w(total_additions.a));
-    if (c == 2) set(additions_brought_forward.at(c), w(total_additions.b));
-    set(total_additions.at(c),
-        w(additions.at(c)) + (c == 0 ? 0 : w(additions_brought_forward.at(c))));
-    set(total_limit.at(c), w(limit.at(c)) + w(total_additions.at(c)));
-    if (c == 2) set(used_brought_forward.c, w(total_used.b));
-    if (c > 0) {
-        double older_balance = w(balance.at(c - 1)), older_remaining = w(remaining.at(c - 1));
-        set(used_by_column_before.at(c), older_balance <= older_remaining ? older_balance : older_remaining);
-        set(total_used.at(c), w(used_by_column_before.at(c)) + (c == 2 ? w(used_brought_forward.c) : 0));
-        set(remaining.at(c), w(within_limit.at(c)) - w(total_used.at(c)));
-    } else {
-        set(remaining.a, w(within_limit.a));
-    }
-    set(ratio.at(c), share(w(remaining.at(c)), w(balance.at(c))));
-    set(deductible.at(c), w(ratio.at(c)) * w(interest_paid.at(c)));
-    set(nondeductible.at(c), w(interest_paid.at(c)) - w(deductible.at(c)));
+// The computed lines of Part II, in the order of the form.
+constexpr Line part_2_computed[] = {line_12a, line_12b, line_12c, line_14b, line_14c, line_15a, line_15b, line_15c,
+                                    line_16a, line_16b, line_16c, line_18c, line_19b, line_19c, line_20b, line_20c,
+                                    line_21a, line_21b, line_21c, line_23a, line_23b, line_23c, line_24a, line_24b,
+                                    line_24c, line_25a, line_25b, line_25c, line_26,  line_27};
+
+void remove_part_2() {
+    for (const Line& line : part_2_computed) remove(line);
+}
+
+// Column (a): the oldest mortgage has the whole limit.
+void column_a() {
+    line_12a = line_4;
+    line_15a = line_13a;
+    line_16a = line_12a + line_15a;
+    line_21a = line_17a;
+    line_23a = ratio(share(line_21a, line_11a), 2);
+    line_24a = line_23a * line_22a;
+    line_25a = line_22a - line_24a;
+}
+
+// Column (b): the limit less what the mortgage of column (a) used.
+void column_b() {
+    line_12b = line_4;
+    line_14b = line_15a;
+    line_15b = line_13b + line_14b;
+    line_16b = line_12b + line_15b;
+    line_19b = smaller(line_11a, line_21a);
+    line_20b = line_19b;
+    line_21b = line_17b - line_20b;
+    line_23b = ratio(share(line_21b, line_11b), 2);
+    line_24b = line_23b * line_22b;
+    line_25b = line_22b - line_24b;
+}
+
+// Column (c): the limit less what the mortgages of columns (a) and (b) used.
+void column_c() {
+    line_12c = line_4;
+    line_14c = line_15b;
+    line_15c = line_13c + line_14c;
+    line_16c = line_12c + line_15c;
+    line_18c = line_20b;
+    line_19c = smaller(line_11b, line_21b);
+    line_20c = line_19c + line_18c;
+    line_21c = line_17c - line_20c;
+    line_23c = ratio(share(line_21c, line_11c), 2);
+    line_24c = line_23c * line_22c;
+    line_25c = line_22c - line_24c;
 }
 
 }  // namespace
 
 void compute_form_8598() {
-    load_lines(5, 9);
-    load_lines(17, 17);
-    bool part_2_wanted = false;
-    for (int line = 29; line <= 35; ++line) part_2_wanted = part_2_wanted || line_exists(from_anchor, line);
-    load_lines(33, 35);
-    load_lines(42, 44);
-    load_lines(57, 59);
-    load_lines(78, 80);
+    section(line_1, line_27);
+    bool part_2_asked_for = false;
+    for (const Line& entry : {line_9, line_10a, line_10b, line_10c, line_11a, line_11b, line_11c})
+        part_2_asked_for = part_2_asked_for || marked(entry);
 
     // Part I.
-    set(10, w(7) > w(9) ? w(7) : w(9));
-    clear_part_2();
-    if (w(10) >= w(5)) {
-        set(19, 0);
-        set(22, 0);
-        set(25, 0);
+    line_4 = larger(line_3, line_2);
+    if (line_4 >= line_1) {
+        // All of the interest is deductible.
+        remove(line_6);
+        remove(line_7);
+        remove(line_8);
+        remove_part_2();
+        return;
+    }
+    if (line_5 > 0) {
+        line_6 = ratio(share(line_4, line_1), 2);
+        line_7 = rounded(line_5 * line_6);
+        line_8 = line_5 - line_7;
     } else {
-        if (w(17) > 0) {
-            set(19, share(w(10), w(5)));
-            set(22, rounded(w(17) * w(19)));
-            set(25, w(17) - w(22));
-        } else {
-            set(19, 0);
-            set(22, 0);
-            set(25, 0);
-        }
-        // Part II: column (a) always; (b) and (c) when they have a balance.
-        if (part_2_wanted) {
-            compute_column(0);
-            if (w(balance.b) > 0) compute_column(1);
-            if (w(balance.c) > 0) compute_column(2);
-            set(total_deductible, w(deductible.a) + w(deductible.b) + w(deductible.c));
-            set(total_nondeductible, w(nondeductible.a) + w(nondeductible.b) + w(nondeductible.c));
-        }
+        remove(line_6);
+        remove(line_7);
+        remove(line_8);
     }
 
-    keep(10);
-    keep_with_decimals(19, 2);
-    keep(22);
-    keep(25);
-    for (int line : part_2_computed) {
-        if (line == 87 || line == 88 || line == 89) keep_with_decimals(line, 2);
-        else keep(line);
-    }
+    // Part II.
+    remove_part_2();
+    if (!part_2_asked_for) return;
+    column_a();
+    if (line_11b > 0) column_b();
+    if (line_11c > 0) column_c();
+    line_26 = line_24a + line_24b + line_24c;
+    line_27 = line_25a + line_25b + line_25c;
 }

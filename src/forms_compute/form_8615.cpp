@@ -1,110 +1,111 @@
-// Form 8615: tax for a child under 14 with investment income over 1,000. The
-// child's net investment income is taxed at the parent's rate (its share of the
-// tax on the parent's taxable income plus the net investment income of all the
-// parent's children), the rest of the child's income at the child's own rate; the
-// larger of that and the tax on all the child's taxable income goes to Form 1040,
-// which uses it when it is larger than the regular tax.
-#include "compute/form_1040.h"
+// Form 8615 (1987): tax for children under age 14 with investment income over
+// 1,000. The child's net investment income is taxed at the parent's rate (its
+// share of the tax on the parent's taxable income plus the net investment income
+// of all the parent's children), the rest of the child's income at the child's
+// own rate; the larger of that and the tax on all of the child's taxable income
+// goes to Form 1040 line 37, which takes it when it is larger than the regular
+// tax. The lines are named in forms/lines/form_8615.h.
+#include "compute/line_names.h"
 #include "compute/tax_year_1987.h"
-#include "forms_compute/form_steps.h"
 #include "forms_compute/forms_compute.h"
 
-using namespace form_steps;
 namespace ty = tax_year_1987;
+using namespace form_8615;
 
 namespace {
 
-// The net capital gain of Schedule D, when the capital gain alternative is
-// available (it is more than 0); else 0.
-double net_capital_gain = 0;
+// Schedule D's lines as this form reads them.
+constexpr Line schedule_d_net_long_term{Form::schedule_d, 61, "net long-term gain or loss", line_roles::computed()};
+constexpr Line schedule_d_net_gain{Form::schedule_d, 64, "net capital gain or loss", line_roles::computed()};
 
-// The tax on an amount at the filing status in force, with the box that says how
-// it was figured: tax table, rate schedule or the capital gain alternative
-// (the 28% maximum rate on net capital gain).
-double tax_with_method(double amount, int table_box, int schedule_box, int gain_box) {
+// The net capital gain for the capital gain alternative (0: not available).
+Amount net_capital_gain = 0;
+
+// The boxes that say how a tax was figured.
+struct Method {
+    Line tax_table, rate_schedule, schedule_d;
+};
+
+// The tax on an amount at the filing status in force: from the tax table or the
+// rate schedule, or by the capital gain alternative (net capital gain at 28%, the
+// rest at the regular rates but on no less than the top of the 15% bracket) when
+// that applies and is smaller. The box of the method used is marked.
+Amount tax_by_method(const Amount& amount, const Method& boxes) {
     bool table = amount < ty::tax_table_limit;
-    mark(table_box, table);
-    mark(schedule_box, !table);
-    mark(gain_box, false);
-    calc.accumulator = amount;
-    tax_on_amount();
-    double tax = calc.accumulator;
+    mark(boxes.tax_table, table);
+    mark(boxes.rate_schedule, !table);
+    mark(boxes.schedule_d, false);
+    Amount tax = tax_on(amount);
 
-    const ty::MaximumRate& top = ty::f8615_maximum_rate[calc.filing_status & 3];
+    const ty::MaximumRate& top = ty::f8615_maximum_rate[filing_status() & 3];
     if (net_capital_gain > 0 && amount > 0 && amount > top.applies_above) {
-        double base = amount - net_capital_gain;
-        if (base < top.floor) base = top.floor;
-        calc.accumulator = base;
-        tax_on_amount();
-        double alternative = calc.accumulator + rounded((amount - base) * ty::f8615_capital_gain_rate);
+        Amount base = larger(amount - net_capital_gain, figure(top.floor, "top of the 15% bracket"));
+        Amount alternative =
+            tax_on(base) + rounded((amount - base) * figure(ty::f8615_capital_gain_rate, "28%"));
         if (alternative < tax) {
             tax = alternative;
-            mark(table_box, false);
-            mark(schedule_box, false);
-            mark(gain_box, true);
+            mark(boxes.tax_table, false);
+            mark(boxes.rate_schedule, false);
+            mark(boxes.schedule_d, true);
         }
     }
     return tax;
 }
 
+// The parent's filing status: the first box marked; none counts as joint, as on
+// Form 1040.
+int parents_filing_status() {
+    const Line boxes[] = {parent_single, parent_joint, parent_separate, parent_head_of_household};
+    const int status[] = {ty::status_single, ty::status_joint, ty::status_separate, ty::status_head_of_household};
+    for (int k = 0; k < 4; ++k)
+        if (marked(boxes[k])) return status[k];
+    return ty::status_joint;
+}
+
 }  // namespace
 
 void compute_form_8615() {
-    int m = pos.cur_multiple;
-    int childs_status = calc.filing_status;
-    double childs_taxable_income = read_form_line(1, m, 135);
+    Amount childs_taxable_income = form_1040::line_36;
     net_capital_gain = 0;
-    if (form_line_exists(5, m, 61)) {
-        double long_term = read_form_line(5, m, 61), net = read_form_line(5, m, 64);
-        net_capital_gain = not_below_zero(net < long_term ? net : long_term);
-    }
+    if (marked(schedule_d_net_long_term)) net_capital_gain = smaller(schedule_d_net_gain, schedule_d_net_long_term);
+    int parents_status = parents_filing_status();
 
-    // The parent's filing status: the first box marked; none counts as joint.
-    calc.filing_status = ty::status_joint;
-    for (int box = 0; box < 4; ++box) {
-        if (line_exists(from_anchor, 4 + box)) {
-            calc.filing_status = box;
-            break;
-        }
-    }
+    section(line_1, line_18);
 
-    load_lines(13, 15);
-    load_lines(22, 24);
-    load_lines(30, 30);
-    load_lines(35, 35);
-    load_lines(48, 48);
-    load_lines(54, 54);
     // Step 1: child's net investment income.
-    set(17, w(13) - w(15));
-    if (w(17) <= 0) {
-        for (int line : {18, 19, 25, 37, 38, 39, 40, 43, 48, 49, 54, 56}) set(line, 0);
-    } else {
-        set(18, childs_taxable_income);
-        set(19, w(17) < w(18) ? w(17) : w(18));
-        // Step 2: tentative tax at the parent's rate.
-        set(25, w(19) + w(22) + w(24));
-        set(30, tax_with_method(w(25), 27, 28, 29));
-        calc.filing_status = childs_status;
-        set(37, w(30) - w(35));
-        set(38, w(24) == 0 ? 0 : w(19) + w(24));
-        set(39, w(24) != 0 && w(19) > 0 && w(38) > 0 ? w(19) / w(38) : 0);
-        set(40, w(24) == 0 ? w(37) : rounded(w(37) * w(39)));
-        // Step 3: child's tax.
-        if (w(18) > w(19)) {
-            set(43, w(18) - w(19));
-            set(48, tax_with_method(w(43), 45, 46, 47));
-        } else {
-            set(43, 0);
-            set(48, 0);
-        }
-        set(49, w(40) + w(48));
-        set(54, tax_with_method(w(18), 50, 52, 53));
-        set(56, w(49) >= w(54) ? w(49) : w(54));
+    line_3 = line_1 - line_2;
+    if (line_3 <= 0) {
+        for (const Line& line : {line_4, line_5, line_8, line_11, line_12a, line_12b, line_13, line_14, line_15,
+                                 line_16, line_17, line_18})
+            remove(line);
+        carry(line_18, form_1040::line_37_form_8615);
+        return;
     }
-    calc.filing_status = childs_status;
+    line_4 = childs_taxable_income;
+    line_5 = smaller(line_3, line_4);
 
-    for (int line : {17, 18, 19, 25, 30, 37, 38}) keep(line);
-    keep_with_decimals(39, 2);
-    for (int line : {40, 43, 48, 49, 54, 56}) keep(line);
-    write_form_line(1, 1, 142, w(56));
+    // Step 2: tentative tax at the parent's rate.
+    {
+        OtherFilingStatus parent(parents_status);
+        line_8 = line_5 + line_6 + line_7;
+        line_9 = tax_by_method(line_8, {line_9_tax_table, line_9_rate_schedule, line_9_schedule_d});
+    }
+    line_11 = line_9 - line_10;
+    line_12a = line_7 != 0 ? line_5 + line_7 : Amount(0);
+    line_12b = ratio(line_7 != 0 && line_5 > 0 && line_12a > 0 ? line_5 / line_12a : Amount(0), 2);
+    line_13 = line_7 == 0 ? Amount(line_11) : rounded(line_11 * line_12b);
+
+    // Step 3: child's tax.
+    if (line_4 > line_5) {
+        line_14 = line_4 - line_5;
+        line_15 = tax_by_method(line_14, {line_15_tax_table, line_15_rate_schedule, line_15_schedule_d});
+    } else {
+        remove(line_14);
+        remove(line_15);
+    }
+    line_16 = line_13 + line_15;
+    line_17 = tax_by_method(line_4, {line_17_tax_table, line_17_rate_schedule, line_17_schedule_d});
+    line_18 = larger(line_16, line_17);
+
+    carry(line_18, form_1040::line_37_form_8615);
 }

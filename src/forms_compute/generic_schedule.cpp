@@ -1,36 +1,20 @@
-// The generic schedule: a supporting statement with an optional one-column and an
-// optional two-column list of items. Each list's amount columns are totalled onto
-// the schedule, and each total is posted to the line the preparer names by a
-// reference (form,multiple,line,sub-line) on the same copy.
-#include "compute/compute.h"
-#include "forms_compute/form_steps.h"
+// The generic schedule: a supporting statement with an optional text list, an
+// optional one-column and an optional two-column list of items. Each amount
+// column is totalled onto the schedule, and each total is posted to the line the
+// preparer names by a reference (form,multiple,line,sub-line) on the same copy;
+// that is how an itemised list reaches the line of another form it explains. The
+// lines are named in forms/lines/generic_schedule.h.
+#include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
 
-using namespace form_steps;
-
-namespace {
-
-constexpr int copies = 99;
-
-struct Total {
-    int line;       // the total on the schedule
-    int column;     // the detail column it adds up
-    int reference;  // where it is posted
-};
-constexpr Total totals[] = {{21, 111, 35}, {31, 121, 36}, {32, 122, 37}};
-
-void compute_statement() {
-    for (const Total& t : totals) set(t.line, total_items(from_anchor, t.column));
-    for (const Total& t : totals) keep(t.line);
-    for (const Total& t : totals) {
-        calc.accumulator = w(t.line);
-        store_to_reference(from_anchor, t.reference);
-    }
-}
-
-}  // namespace
+using namespace generic_schedule;
 
 void compute_generic_schedule() {
-    pos.cur_multiple = 1;
-    compute_each_copy(copies, compute_statement);
+    one_column_total = total(one_column_amount);
+    first_column_total = total(first_column_amount);
+    second_column_total = total(second_column_amount);
+
+    post(one_column_total, post_one_column_total);
+    post(first_column_total, post_first_column_total);
+    post(second_column_total, post_second_column_total);
 }
