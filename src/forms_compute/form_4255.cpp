@@ -3,6 +3,7 @@
 // original credit and the tentative recapture tax follow from its basis and three
 // rates. Copy 1 adds the recapture of every copy, and the total increase in tax
 // goes to Form 1040 line 50. The lines are named in forms/lines/form_4255.h.
+#include "compute/computations.h"
 #include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
 
@@ -19,9 +20,6 @@ constexpr Line line_7[columns] = {line_7_a, line_7_b, line_7_c, line_7_d, line_7
 constexpr Line line_10[columns] = {line_10_a, line_10_b, line_10_c, line_10_d, line_10_e};
 constexpr Line line_11[columns] = {line_11_a, line_11_b, line_11_c, line_11_d, line_11_e};
 
-// Line 11 of the copies computed so far; line 12 takes it, and it starts again.
-Amount recapture_of_the_copies = 0;
-
 // A rate is typed as a percentage (above 1: 10 is 10%) or as a fraction (1 or
 // less: .10 is 10%, 1 is 100%).
 Amount rate(const Line& typed) { return typed > 1 ? typed / figure(100, "percent") : Amount(typed); }
@@ -35,15 +33,21 @@ void compute_form_4255_properties() {
         line_6[k] = rounded(line_3[k] * rate(line_5[k]));
         line_7[k] = rounded(line_6[k] * rate(line_1[k]));
         line_11[k] = rounded(line_7[k] * rate(line_10[k]));
-        recapture_of_the_copies = recapture_of_the_copies + line_11[k];
     }
 }
 
 // Part II, on copy 1: the recapture of all copies.
 void compute_form_4255_total() {
+    // Line 11 of every column of every copy.
+    Amount recapture = 0;
+    for (int copy = 1; copy <= computation_of(this_form).copy_limit; ++copy) {
+        for (const Line& column : line_11) {
+            Amount a = read(column, copy);
+            if (a != 0) recapture = recapture + a;
+        }
+    }
     section(line_12, line_16);
-    line_12 = recapture_of_the_copies;
-    recapture_of_the_copies = 0;
+    line_12 = recapture;
     line_14 = line_12 + line_13;
     line_16 = line_14 - line_15;
 
