@@ -3,7 +3,6 @@
 // original credit and the tentative recapture tax follow from its basis and three
 // rates. Copy 1 adds the recapture of every copy, and the total increase in tax
 // goes to Form 1040 line 50. The lines are named in forms/lines/form_4255.h.
-#include "compute/computations.h"
 #include "compute/line_names.h"
 #include "forms_compute/forms_compute.h"
 
@@ -40,7 +39,7 @@ void compute_form_4255_properties() {
 void compute_form_4255_total() {
     // Line 11 of every column of every copy.
     Amount recapture = 0;
-    for (int copy = 1; copy <= computation_of(this_form).copy_limit; ++copy) {
+    for (int copy = next_copy(0); copy; copy = next_copy(copy)) {
         for (const Line& column : line_11) {
             Amount a = read(column, copy);
             if (a != 0) recapture = recapture + a;

@@ -14,11 +14,6 @@ using namespace form_8615;
 
 namespace {
 
-// Schedule D's lines 17 (net long-term gain or loss) and 18 (net gain or loss), as
-// this form reads them.
-constexpr Line schedule_d_line_17{Form::schedule_d, 61, "17", line_roles::computed()};
-constexpr Line schedule_d_line_18{Form::schedule_d, 64, "18", line_roles::computed()};
-
 // The net capital gain for the capital gain alternative (0: not available).
 Amount net_capital_gain = 0;
 
@@ -68,7 +63,8 @@ int parents_filing_status() {
 void compute_form_8615() {
     Amount childs_taxable_income = form_1040::line_36;
     net_capital_gain = 0;
-    if (marked(schedule_d_line_17)) net_capital_gain = smaller(schedule_d_line_18, schedule_d_line_17);
+    // Schedule D line 17 is the net long-term gain or loss, line 18 the net gain or loss.
+    if (marked(schedule_d::line_17)) net_capital_gain = smaller(schedule_d::line_18, schedule_d::line_17);
     int parents_status = parents_filing_status();
 
     section(line_1, line_18);
