@@ -37,16 +37,9 @@ void compute_form_4255_properties() {
 
 // Part II, on copy 1: the recapture of all copies.
 void compute_form_4255_total() {
-    // Line 11 of every column of every copy.
-    Amount recapture = 0;
-    for (int copy = next_copy(0); copy; copy = next_copy(copy)) {
-        for (const Line& column : line_11) {
-            Amount a = read(column, copy);
-            if (a != 0) recapture = recapture + a;
-        }
-    }
     section(line_12, line_16);
-    line_12 = recapture;
+    line_12 = total_of_copies(line_11_a) + total_of_copies(line_11_b) + total_of_copies(line_11_c) +
+              total_of_copies(line_11_d) + total_of_copies(line_11_e);
     line_14 = line_12 + line_13;
     line_16 = line_14 - line_15;
 
