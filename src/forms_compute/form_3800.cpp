@@ -10,13 +10,6 @@
 namespace ty = tax_year_1987;
 using namespace form_3800;
 
-namespace {
-
-// Form 6251's line 17, the tentative minimum tax, as this form reads it.
-constexpr Line form_6251_line_17{Form::form_6251, 46, "17", line_roles::computed()};
-
-}  // namespace
-
 void compute_form_3800() {
     section(line_1a, line_3);
 
@@ -28,7 +21,7 @@ void compute_form_3800() {
     line_5a = form_1040::line_43;
     line_6 = form_1040::line_44;
     line_7 = line_5a - line_6;
-    line_8a = form_6251_line_17;
+    line_8a = form_6251::line_17;  // tentative minimum tax
     line_9 = line_7 - line_8a;
     Amount first_part = figure(ty::f3800_limit_first_part, "first part of the limit");
     line_10 = line_7 > first_part ? first_part : Amount(line_7);
