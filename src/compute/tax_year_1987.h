@@ -186,3 +186,35 @@ inline constexpr double phase_in_rate = 0.65;
 }  // namespace form_8582
 
 }  // namespace tax_year_1987
+
+// Form 4952: the part of the excess investment interest that the 1987 phase-in
+// reaches, and the share of it that is not allowed.
+namespace tax_year_1987 {
+inline constexpr double f4952_phase_in_ceiling = 10000;
+inline constexpr double f4952_phase_in_ceiling_separate = 5000;  // married filing separately
+inline constexpr double f4952_phase_in_disallowed_rate = 0.35;
+}  // namespace tax_year_1987
+
+// Form 3800: the tax liability limit allows all of the net tax liability up to the
+// first part and this share of the rest.
+namespace tax_year_1987 {
+inline constexpr double f3800_limit_first_part = 25000;
+inline constexpr double f3800_limit_rest_rate = 0.75;
+}  // namespace tax_year_1987
+
+// Form 8615: the capital gain alternative taxes net capital gain at 28% when the
+// taxable amount is above the filing status's threshold; the rest is taxed at the
+// regular rates, but on no less than the top of the status's 15% bracket.
+namespace tax_year_1987 {
+struct MaximumRate {
+    double applies_above;
+    double floor;
+};
+inline constexpr MaximumRate f8615_maximum_rate[status_count] = {
+    {27000, 16800},  // single
+    {45000, 28000},  // married filing jointly
+    {22500, 14000},  // married filing separately
+    {38000, 23000},  // head of household
+};
+inline constexpr double f8615_capital_gain_rate = 0.28;
+}  // namespace tax_year_1987

@@ -130,6 +130,16 @@ Amount at_rate(const Amount& amount, double per_mille, const char* what);
 // The filing status code of the return: 0 single, 1 married filing jointly (also
 // no status marked), 2 married filing separately, 3 head of household.
 int filing_status();
+// Computes with another filing status for the length of a scope (a form that
+// taxes an amount at someone else's status), then with the return's own again.
+struct OtherFilingStatus {
+    int saved;
+    explicit OtherFilingStatus(int status) : saved(calc.filing_status) { calc.filing_status = status; }
+    ~OtherFilingStatus() { calc.filing_status = saved; }
+    OtherFilingStatus(const OtherFilingStatus&) = delete;
+    OtherFilingStatus& operator=(const OtherFilingStatus&) = delete;
+};
+
 // The 1987 tax on an amount for the return's filing status: the tax table's
 // midpoint below 50000, the rate schedule of the status, rounded.
 Amount tax_on(const Amount& amount);

@@ -9,7 +9,9 @@ void compute_form_2210();
 void compute_form_2441();
 void compute_form_3800();
 void compute_form_3903();
-void compute_form_4255();
+// Form 4255: the properties of each copy, then the total on copy 1.
+void compute_form_4255_properties();
+void compute_form_4255_total();
 void compute_form_4562();
 void compute_form_4684();
 void form_4684_summary();

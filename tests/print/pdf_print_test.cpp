@@ -64,7 +64,7 @@ std::string right_trimmed(std::string s) {
 // that already has characters underline it: they are not part of its text.
 struct PaperText {
     std::vector<std::string> lines;  // from the top of the page
-    int width = 0;                   // of the widest line
+    int width = 0;                   // of the widest line, underlines included
 };
 
 std::vector<PaperText> paper_text(const std::string& bytes, int page_length) {
@@ -105,6 +105,8 @@ std::vector<PaperText> paper_text(const std::string& bytes, int page_length) {
             if (static_cast<int>(line.size()) <= col) line.resize(col + 1, ' ');
             bool over = row < static_cast<int>(text_before_return.size()) && text_before_return[row];
             if (b != '_' || !(over || line[col] != ' ')) line[col] = static_cast<char>(b);
+            // An underline is not text, but the page is as wide as it reaches.
+            page().width = std::max(page().width, col + 1);
             ++col;
         }
     }

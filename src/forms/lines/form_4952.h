@@ -1,23 +1,22 @@
 // Form 4952 (1987): the lines its computation, the other forms, the print
-// program and the detail schedules address. Rows without a paper label get
-// one (and a name: LINE) when the form's computation is written.
+// program and the detail schedules address.
 #pragma once
 
 #include "forms/lines/line_table.h"
 
 #define LEDGRA_LINES_FORM_4952(LINE, ROW) \
-    ROW(1, box())        \
-    ROW(5, typed())      \
-    ROW(8, typed())      \
-    ROW(9, computed())   \
-    ROW(10, typed())     \
-    ROW(12, computed())  \
-    ROW(13, computed())  \
-    ROW(14, computed())  \
-    ROW(16, computed())  \
-    ROW(17, computed())  \
-    ROW(18, computed())  \
-    ROW(19, computed())  \
-    ROW(20, computed())  \
-    ROW(21, computed())  \
-    ROW(22, computed())
+    LINE(check_mark, "check mark", 1, box()) \
+    LINE(line_1, "1", 5, typed())            \
+    LINE(line_2, "2", 8, typed())            \
+    LINE(line_3, "3", 9, computed())         \
+    LINE(line_4, "4", 10, typed())           \
+    LINE(line_5, "5", 12, computed())        \
+    LINE(line_6, "6", 13, computed())        \
+    LINE(line_7, "7", 14, computed())        \
+    LINE(line_8, "8", 16, computed())        \
+    LINE(line_9, "9", 17, computed())        \
+    LINE(line_10, "10", 18, computed())      \
+    LINE(line_11, "11", 19, computed())      \
+    LINE(line_12, "12", 20, computed())      \
+    LINE(line_13, "13", 21, computed())      \
+    LINE(line_14, "14", 22, computed())

@@ -1,34 +1,33 @@
 // Form 6198 (1987): the lines its computation, the other forms, the print
-// program and the detail schedules address. Rows without a paper label get
-// one (and a name: LINE) when the form's computation is written.
+// program and the detail schedules address.
 #pragma once
 
 #include "forms/lines/line_table.h"
 
 #define LEDGRA_LINES_FORM_6198(LINE, ROW) \
-    ROW(4, typed())               \
-    ROW(7, typed())               \
-    ROW(8, typed())               \
-    ROW(9, typed())               \
-    ROW(11, typed())              \
-    ROW(13, typed())              \
-    ROW(15, computed())           \
-    ROW(18, typed())              \
-    ROW(19, typed())              \
-    ROW(20, computed())           \
-    ROW(21, typed())              \
-    ROW(22, computed())           \
-    ROW(25, computed())           \
-    ROW(27, typed())              \
-    ROW(28, typed())              \
-    ROW(29, computed())           \
-    ROW(30, typed())              \
-    ROW(32, box().formats("yb"))  \
-    ROW(33, typed())              \
-    ROW(38, typed())              \
-    ROW(41, computed())           \
-    ROW(44, typed())              \
-    ROW(47, computed())           \
-    ROW(49, computed())           \
-    ROW(51, computed())           \
-    ROW(54, computed())
+    LINE(line_1, "1", 4, typed())                  \
+    LINE(line_2a, "2a", 7, typed())                \
+    LINE(line_2b, "2b", 8, typed())                \
+    LINE(line_2c, "2c", 9, typed())                \
+    LINE(line_3, "3", 11, typed())                 \
+    LINE(line_4, "4", 13, typed())                 \
+    LINE(line_5, "5", 15, computed())              \
+    LINE(line_6, "6", 18, typed())                 \
+    LINE(line_7, "7", 19, typed())                 \
+    LINE(line_8, "8", 20, computed())              \
+    LINE(line_9, "9", 21, typed())                 \
+    LINE(line_10a, "10a", 22, computed())          \
+    LINE(line_10b, "10b", 25, computed())          \
+    LINE(line_11, "11", 27, typed())               \
+    LINE(line_12, "12", 28, typed())               \
+    LINE(line_13, "13", 29, computed())            \
+    LINE(line_14, "14", 30, typed())               \
+    LINE(line_15a, "15a", 32, box().formats("yb")) \
+    LINE(line_15, "15", 33, typed())               \
+    LINE(line_16, "16", 38, typed())               \
+    LINE(line_17, "17", 41, computed())            \
+    LINE(line_18, "18", 44, typed())               \
+    LINE(line_19a, "19a", 47, computed())          \
+    LINE(line_19b, "19b", 49, computed())          \
+    LINE(line_20, "20", 51, computed())            \
+    LINE(line_21, "21", 54, computed())
