@@ -11,7 +11,6 @@
 #include "forms/catalogue.h"
 #include "forms/layout.h"
 #include "forms/position.h"
-#include "shell/shell_state.h"
 #include "store/store.h"
 
 namespace {
