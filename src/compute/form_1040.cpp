@@ -132,11 +132,12 @@ void form_1040_other_taxes() {
     line_53 = line_47 + line_48 + line_49 + line_50 + line_51 + line_52;
     line_61 = line_54 + line_55 + line_56 + line_57 + line_58 + line_59 + line_60;
 
+    // Line 64 is the preparer's: it stays as typed, and without an overpayment it
+    // enters no figure.
     Amount balance = line_53 - line_61;
     if (balance > 0) {
         remove(line_62);
         remove(line_63);
-        remove(line_64);
         line_65 = balance;
     } else if (balance < 0) {
         line_62 = line_61 - line_53;
@@ -145,7 +146,6 @@ void form_1040_other_taxes() {
     } else {
         remove(line_62);
         remove(line_63);
-        remove(line_64);
         write_text(line_65, "None");
     }
 }

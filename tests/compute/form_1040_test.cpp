@@ -269,11 +269,12 @@ TEST_F(Form1040, BalanceDueRefundOrNone) {
         const char* l180;
         const char* l182;
     };
-    // Total tax: 3351 + 100 (line 167) + 49 (line 168) = 3500.
+    // Total tax: 3351 + 100 (line 167) + 49 (line 168) = 3500. Line 180 is the
+    // preparer's: it stays as typed whether or not there is an overpayment.
     const Case cases[] = {
-        {"amount owed", "3000", "20", none, none, none, "400"},
+        {"amount owed", "3000", "20", none, none, "20", "400"},
         {"refund", "3900", "200", "500", "300", "200", none},
-        {"equal", "3400", "20", none, none, none, "None"},
+        {"equal", "3400", "20", none, none, "20", "None"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
