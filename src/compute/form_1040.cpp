@@ -141,7 +141,7 @@ void form_1040_other_taxes() {
         line_65 = balance;
     } else if (balance < 0) {
         line_62 = line_61 - line_53;
-        line_63 = line_62 - line_64;
+        line_63 = not_below_zero(line_62 - line_64);
         remove(line_65);
     } else {
         remove(line_62);
