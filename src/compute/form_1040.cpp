@@ -79,33 +79,19 @@ void form_1040_taxable_income() {
 void form_1040_tax() {
     section(line_36, line_38_form_4972);
 
-    bool table = line_36 < ty::tax_table_limit;
-    mark(line_37_tax_table, table);
-    mark(line_37_rate_schedules, !table);
-
+    // Line 37: the larger of the Form 8615 tax and the smaller of the Schedule D
+    // tax and the regular tax, each of the other two taken only when it is there.
+    // Both are other forms' results and stay as they are; the boxes show whether
+    // the regular tax (tax table or rate schedules) is the one used.
     Amount regular = tax_on(line_36);
-    Amount tax = regular;
-    // The Schedule D maximum-rate tax replaces a larger regular tax.
-    if (line_37_schedule_d > 0) {
-        if (line_37_schedule_d < regular) {
-            tax = line_37_schedule_d;
-            mark(line_37_tax_table, false);
-            mark(line_37_rate_schedules, false);
-        } else {
-            remove(line_37_schedule_d);
-        }
-    }
-    // The Form 8615 tax replaces a smaller one.
-    if (line_37_form_8615 > 0) {
-        if (line_37_form_8615 > tax) {
-            tax = line_37_form_8615;
-            mark(line_37_tax_table, false);
-            mark(line_37_rate_schedules, false);
-            remove(line_37_schedule_d);
-        } else {
-            remove(line_37_form_8615);
-        }
-    }
+    bool schedule_d_there = line_37_schedule_d > 0, form_8615_there = line_37_form_8615 > 0;
+    Amount before_8615 = schedule_d_there ? smaller(line_37_schedule_d, regular) : regular;
+    Amount tax = form_8615_there ? larger(line_37_form_8615, before_8615) : before_8615;
+    bool regular_used = !(schedule_d_there && line_37_schedule_d < regular) &&
+                        !(form_8615_there && line_37_form_8615 > before_8615);
+    bool table = line_36 < ty::tax_table_limit;
+    mark(line_37_tax_table, regular_used && table);
+    mark(line_37_rate_schedules, regular_used && !table);
 
     line_37 = tax;
     line_38 = line_38_form_4970 + line_38_form_4972;
