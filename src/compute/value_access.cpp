@@ -11,6 +11,7 @@
 #include "forms/catalogue.h"
 #include "forms/layout.h"
 #include "forms/position.h"
+#include "store/form_index.h"
 #include "store/store.h"
 
 namespace {
@@ -209,7 +210,7 @@ int parse_reference(const std::string& text, int out[4]) {
             return 0;
         }
     }
-    return count == 4 && out[0] <= 36 && out[1] <= 99 && out[2] <= 999;
+    return count == 4 && out[0] <= index_of(last_reference_form) && out[1] <= 99 && out[2] <= 999;
 }
 
 int key_can_be_shown(int form, int multiple, int line, int subline) {

@@ -187,6 +187,40 @@ TEST_F(ValueAccess, StoreToReferenceWritesTheAccumulatorWhereTheReferenceSays) {
     EXPECT_EQ(cell_text(4, 1, 58), "<none>");
 }
 
+// A reference posts only into a cell the preparer can see: sub-line 1 of a line of
+// the form's layout, or a row of a detail schedule's column, on a copy the form
+// can have. Anything else posts nothing and creates no cell.
+TEST_F(ValueAccess, StoreToReferencePostsOnlyWhereThePreparerCanSee) {
+    struct Case {
+        const char* reference;
+        int form, multiple, line, subline;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"4,1,31,1", 4, 1, 31, 1, true},      // a Schedule C line
+        {"4,3,113,1", 4, 3, 113, 1, true},    // the last line of a later copy
+        {"1,1,303,7", 1, 1, 303, 7, true},    // a row of the Form 1040 wage detail
+        {"2,1,100,99", 2, 1, 100, 99, true},  // the last row of a Schedule A detail
+        {"4,1,114,1", 4, 1, 114, 1, false},   // past Schedule C's last line
+        {"4,1,31,2", 4, 1, 31, 2, false},     // a sub-line of a line without a detail
+        {"1,1,303,100", 1, 1, 303, 100, false},  // a detail column's total row
+        {"1,1,303,0", 1, 1, 303, 0, false},   // sub-line 0
+        {"1,2,90,1", 1, 2, 90, 1, false},     // Form 1040 has no second copy
+        {"8,1,5,1", 8, 1, 5, 1, false},       // Schedule R has no layout
+        {"1,1,350,1", 1, 1, 350, 1, false},   // neither a layout line nor a column
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        ASSERT_EQ(start_program(), 0);
+        put_cell(20, 1, 218, 1, c.reference);
+        at_form(20, 1);
+        calc.accumulator = 1234;
+        store_to_reference(1, 218);
+        EXPECT_EQ(cell_text(c.form, c.multiple, c.line, c.subline), c.posted ? "1234" : "<none>");
+        EXPECT_EQ(cell_count(), c.posted ? 2 : 1);
+    }
+}
+
 TEST_F(ValueAccess, TotalItemsSumsADetailColumnIntoSubline100) {
     put_cell(1, 1, 303, 1, "100");
     put_cell(1, 1, 303, 2, "250.5");
