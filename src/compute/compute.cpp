@@ -118,10 +118,15 @@ void compute_each_copy(int limit, void (*compute_copy)()) {
         pos.cur_multiple = m;
         pos.cur_line = 1;
         pos.cur_subline = 1;
-        // Forward from the cursor; a cursor that a carry left in a later form is
-        // walked back to the copy's place.
-        Cell* a = find_forward(store.cell_cursor ? store.cell_cursor : store.cell_head);
-        if (a && a->prev && compare_key(a->prev, current_key()) >= 0) a = find_backward(a);
+        // The next copy is searched from the copy just computed (its anchor), never
+        // from wherever a carry or a posting into another form left the cursor;
+        // a start that lies beyond the key is walked back to the copy's place.
+        CellKey key = current_key();
+        Cell* from = store.form_anchor;
+        if (!from || compare_key(from, key) > 0) from = store.cell_cursor;
+        if (!from || compare_key(from, key) > 0) from = store.cell_head;
+        Cell* a = find_forward(from);
+        if (a && a->prev && compare_key(a->prev, key) >= 0) a = find_backward(a);
         store.form_anchor = store.cell_cursor = a;
         if (!a || a->form != form || compare_key(a, current_key()) < 0) break;
         if (a->multiple > m) continue;
