@@ -100,7 +100,13 @@ double read_amount(const std::string& text) {
 }
 
 std::string amount_to_text(double amount) {
-    char buf[64];
+    char buf[400];
+    if (std::isfinite(amount) && std::fabs(amount) >= 1e15) {
+        // A whole part of 16 digits or more: 15 significant digits would round
+        // it, so it is written exactly, without its fraction.
+        std::snprintf(buf, sizeof buf, "%.0f", std::trunc(amount));
+        return buf;
+    }
     std::snprintf(buf, sizeof buf, "%.15g", amount);
     if (std::strchr(buf, 'e') && std::isfinite(amount)) {
         // Very small or very large amounts come out with an exponent; they are
@@ -124,6 +130,8 @@ std::string amount_to_text(double amount) {
         else if (text.size() > point + 1 + static_cast<size_t>(places))
             text.resize(point + 1 + places);
     }
+    // An amount that cuts to zero is written without a sign: "0", never "-0".
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;
 }
 

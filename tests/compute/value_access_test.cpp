@@ -16,11 +16,19 @@ TEST(AmountToText, FifteenDigitsCutToTheDecimalPlaces) {
         {1234.75, 0, "1234"},
         {-1234.75, 0, "-1234"},
         {0.4, 0, "0"},
-        {-0.4, 0, "-0"},
-        {-0.6, 0, "-0"},
+        // Not exactly 0, so a cell is written, but without a sign.
+        {-0.4, 0, "0"},
+        {-0.6, 0, "0"},
+        {-1.1102230246251565e-16, 0, "0"},
+        {-0.001, 2, "0.00"},
         {12345, 0, "12345"},
         {-250, 0, "-250"},
-        {123456789012345678.0, 0, "123456789012346000"},  // 15 significant digits
+        // A whole part of 16 digits or more is written exactly, never rounded to
+        // 15 significant digits.
+        {1999999999999998.0, 0, "1999999999999998"},
+        {-1999999999999998.7, 0, "-1999999999999998"},
+        {123456789012345678.0, 0, "123456789012345680"},
+        {999999999999999.0, 0, "999999999999999"},
         {1234567.891, 2, "1234567.89"},
         {1.0 / 3, 4, "0.3333"},
         {2.5, 4, "2.5"},
@@ -130,7 +138,7 @@ TEST_F(ValueAccess, StoresWriteTextAndZeroRemoves) {
     EXPECT_EQ(cell_text(2, 1, 7), "<none>");
     pos.cur_line = 8;
     store_value(0, -0.4);
-    EXPECT_EQ(cell_text(2, 1, 8), "-0");
+    EXPECT_EQ(cell_text(2, 1, 8), "0");
     EXPECT_EQ(pos.cur_form, 2);
 }
 
