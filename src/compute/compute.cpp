@@ -83,6 +83,7 @@ void run_part(const Computation& c, int part) {
     const ComputationPart& p = c.parts[part];
     if (!p.run) return;
     calc.part = part;
+    next_tick();
     if (p.each_copy && c.copy_limit > 0) {
         compute_each_copy(c.copy_limit, p.run);
         return;
@@ -96,6 +97,11 @@ void run_part(const Computation& c, int part) {
     p.run();
 }
 
+// The pass of the entire return beside the form being computed.
+void show_pass() {
+    if (calc.pass > 0) show_status_detail(pass_column, "pass " + std::to_string(calc.pass));
+}
+
 void run_all_parts() {
     const Computation& c = computation_of(form_of(pos.cur_form));
     for (int part = 0; part < c.part_count; ++part) run_part(c, part);
@@ -107,6 +113,7 @@ void compute_current_form() {
     std::string title = form_title(pos.cur_form);
     title.resize(14, ' ');
     show_status("computing " + title + std::to_string(pos.cur_multiple));
+    show_pass();
     run_all_parts();
     clear_status();
 }
@@ -131,6 +138,7 @@ void compute_each_copy(int limit, void (*compute_copy)()) {
         if (!a || a->form != form || compare_key(a, current_key()) < 0) break;
         if (a->multiple > m) continue;
         show_status_detail(24, std::to_string(m));
+        next_tick();
         compute_copy();
     }
     pos.cur_form = form;
@@ -165,6 +173,7 @@ void compute_1040_step(int n) {
     const Computation& c = computation_of(Form::form_1040);
     int first = n - 2;
     show_status(std::string("computing 1040 sub part ") + (first >= 0 && first < c.part_count ? c.parts[first].name : ""));
+    show_pass();
     for (int part = first < 0 ? 0 : first; part < c.part_count; ++part) run_part(c, part);
     for (int part = 0; part < c.part_count; ++part) run_part(c, part);
     calc.form_1040_changed = 0;
@@ -172,6 +181,16 @@ void compute_1040_step(int n) {
 }
 
 void compute_entire_return() {
+    for (calc.pass = 1; calc.pass <= max_passes; ++calc.pass) {
+        begin_tracked_pass();
+        compute_entire_return_once();
+        if (!pass_tracking.stale) break;
+    }
+    end_tracking();
+    calc.pass = 0;
+}
+
+void compute_entire_return_once() {
     calc.form_1040_changed = 0;
     Order order = entire_return_order();
     for (int i = 0; i < order.count; ++i) {

@@ -18,6 +18,7 @@ struct ComputeState {
     int form_1040_changed = 0;  // a form was computed since the last Form 1040 step
     int decimal_places = 0;     // digits kept after the point when an amount is written
     int part = 0;               // the part of the form's computation being run (0 first)
+    int pass = 0;               // the pass of the entire return (1..5), 0 outside it
 };
 
 extern ComputeState calc;
@@ -27,3 +28,30 @@ void reset_compute_state();
 // Working value of a line; lines outside 0..399 read 0 and ignore writes.
 double working(int line);
 void set_working(int line, double value);
+
+// The entire return is repeated until a pass changes no cell that an earlier step
+// of the same pass had read (then another pass would compute the same again).
+// While a pass runs, the reads of the value-access operations note the first step
+// (tick) of the pass that read each line of each form, and every change of a cell
+// is checked against them.
+struct PassTracking {
+    bool on = false;
+    bool stale = false;  // a cell read by an earlier step was changed
+    int pass_id = 0;     // counts passes over the program's run
+    int tick = 0;        // counts the steps of a pass: each part of each copy
+};
+extern PassTracking pass_tracking;
+
+inline constexpr int tracked_forms = 41;
+inline constexpr int tracked_lines = 1000;
+void note_read_slow(int form, int first, int last);
+// A read of lines first..last of a form (copies and sub-lines are not told apart).
+inline void note_read(int form, int first, int last) {
+    if (pass_tracking.on) note_read_slow(form, first, last);
+}
+inline void note_read(int form, int line) { note_read(form, line, line); }
+// Starts a pass: nothing read yet, nothing stale.
+void begin_tracked_pass();
+void end_tracking();
+// The next step of the pass.
+inline void next_tick() { ++pass_tracking.tick; }

@@ -141,6 +141,7 @@ Cell* search_start(int start) {
 }
 
 void load_lines(int first, int last) {
+    note_read(pos.cur_form, first, last);
     pos.cur_line = first;
     store.cell_cursor = find_forward(search_start(1));
     for (int n = first; n <= last; ++n) set_working(n, 0);
@@ -152,11 +153,13 @@ void load_lines(int first, int last) {
 }
 
 int line_exists(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     return seek(start) ? 1 : 0;
 }
 
 int read_line(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     Cell* c = seek(start);
     calc.accumulator = c ? read_amount(c->text) : 0;
@@ -189,6 +192,7 @@ void store_text(int start, int line, const char* text) {
 }
 
 void copy_cell_to(int start, int form, int line) {
+    note_read(pos.cur_form, pos.cur_line);
     Cell* source = cell_at_current_key(store.cell_cursor) ? store.cell_cursor : seek(start);
     std::string text;
     if (source) text = source->text;
@@ -246,6 +250,7 @@ int key_can_be_shown(int form, int multiple, int line, int subline) {
 }
 
 void store_to_reference(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     Cell* c = seek(start);
     int ref[4];
@@ -271,6 +276,7 @@ double sum_lines(int first, int last) {
 }
 
 double total_items(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     double sum = 0;
     walk_items(search_start(start == 0 ? 0 : 1), [&](Cell* c) { sum += read_amount(c->text); });
@@ -295,6 +301,8 @@ double total_items_by_code(int start, int line, int offset, char letter) {
         }
     }
     int target = line + offset;
+    note_read(pos.cur_form, line);
+    note_read(pos.cur_form, target);
     pos.cur_line = target;
     double sum = 0;
     if (highest > 0 && first) {
@@ -329,6 +337,7 @@ void clear_items(int line) {
 void cross_total_table(int start, int first, int count) {
     if (count > column_total_count) count = column_total_count;
     if (count < 1) return;
+    note_read(pos.cur_form, first, first + count - 2);
     for (int k = 0; k < count; ++k) calc.column_totals[k] = 0;
     for (int s = 0; s < row_sum_count; ++s) calc.row_sums[s] = 0;
     int highest = 0;
@@ -355,6 +364,7 @@ void cross_total_table(int start, int first, int count) {
 }
 
 void gain_loss_table(int start, int first) {
+    note_read(pos.cur_form, first, first + 1);
     for (int k = 0; k < 4; ++k) calc.column_totals[k] = 0;
     for (int s = 0; s < row_sum_count; ++s) calc.row_sums[s] = 0;
 
