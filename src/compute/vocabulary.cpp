@@ -58,9 +58,7 @@ const char* status_name(int status) {
 }
 
 void record(const Line& line, int copy, const std::string& value, const Amount& how) {
-    std::string text = line_title(line, 1) ;
-    if (copy > 1) text = line_title(line, copy);
-    text += " = " + value;
+    std::string text = line_title(line, copy) + " = " + value;
     if (how.why >= 0) text += " = " + term_text(how.why);
     explain_record(index_of(line.form), copy, line.number, text);
 }
@@ -71,7 +69,7 @@ std::string written(const Amount& a) {
     calc.decimal_places = a.places;
     std::string text = amount_to_text(a.value);
     calc.decimal_places = saved;
-    return shown_amount(read_amount(text)) ;
+    return shown_amount(read_amount(text));
 }
 
 }  // namespace
@@ -301,7 +299,13 @@ void repeat_text(const Line& from, const Line& to) {
     if (explaining()) record(to, pos.cur_multiple, text, Amount(0, explain_term("repeated from " + line_title(from, 1))));
 }
 
-void remove(const Line& line) { set_line(line, 0); }
+void remove(const Line& line) {
+    set_line(line, 0);
+    if (explaining()) {
+        int copy = of_this_form(line) ? pos.cur_multiple : 1;
+        explain_record(index_of(line.form), copy, line.number, line_title(line, copy) + " is blank: removed by the computation");
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Detail schedules
