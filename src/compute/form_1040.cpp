@@ -48,7 +48,7 @@ void form_1040_page_1() {
               line_18 + line_19 + line_20b + line_21;
     line_29 = line_23 + line_24a + line_24b + line_25 + line_26 + line_27 + line_28;
     line_30 = line_22 - line_29;
-    line_31 = line_22 - line_29;
+    line_31 = line_30;
 }
 
 // Lines 31 to 36.
