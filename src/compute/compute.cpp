@@ -85,7 +85,7 @@ void run_part(const Computation& c, int part) {
     calc.part = part;
     next_tick();
     if (p.each_copy && c.copy_limit > 0) {
-        compute_each_copy(c.copy_limit, p.run);
+        compute_each_copy(c.copy_limit, p.run, c.copy_first_line);
         return;
     }
     if (c.copy_limit > 0 && pos.cur_multiple != 1) {
@@ -118,12 +118,12 @@ void compute_current_form() {
     clear_status();
 }
 
-void compute_each_copy(int limit, void (*compute_copy)()) {
+void compute_each_copy(int limit, void (*compute_copy)(), int first_line) {
     int form = pos.cur_form;
     for (int m = pos.cur_multiple; m <= limit; ++m) {
         pos.cur_form = form;
         pos.cur_multiple = m;
-        pos.cur_line = 1;
+        pos.cur_line = first_line;
         pos.cur_subline = 1;
         // The next copy is searched from the copy just computed (its anchor), never
         // from wherever a carry or a posting into another form left the cursor;

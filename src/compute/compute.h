@@ -40,7 +40,8 @@ inline constexpr int max_passes = 5;
 inline constexpr int pass_column = 40;
 
 // The loop over the copies of a form, for computations that run over all their
-// copies: for each multiple from the current one up to `limit` that has cells,
-// shows the multiple on the status row and runs `compute_copy` with the key at
-// (form, m, 1, 1) and the anchor on the copy's first cell.
-void compute_each_copy(int limit, void (*compute_copy)());
+// copies: for each multiple from the current one up to `limit` that has cells at
+// or after `first_line`, shows the multiple on the status row and runs
+// `compute_copy` with the key at (form, m, first_line, 1) and the anchor on the
+// first such cell.
+void compute_each_copy(int limit, void (*compute_copy)(), int first_line = 1);

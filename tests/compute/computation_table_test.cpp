@@ -59,18 +59,19 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
     return out;
 }
 
-// Every computed form has a cell on copy 1.
+// Every computed form has a cell on copy 1 (Form 4797 takes a copy from line 63 on).
 const int computed_forms[] = {2,  3,  4,  5,  6,  7,  9,  11, 12, 13, 14, 16, 17, 19, 20,
                               21, 22, 23, 24, 28, 29, 30, 31, 35, 36, 37, 38, 40};
 
 TEST_F(ComputationTableTest, EntireReturnRunsTheOrderStepByStep) {
-    for (int form : computed_forms) put_cell(form, 1, 1, 1, "1");
+    for (int form : computed_forms) put_cell(form, 1, form == 22 ? 63 : 1, 1, "1");
     compute_command(1);
     const std::vector<std::string> expected = joined({
-        {"40/1/0", "20/1/0", "23/1/0", "37/1/0", "31/1/0", "28/1/0", "3/1/0", "4/1/0", "7/1/0",
-         "35/1/0", "12/1/0", "30/1/0", "22/1/0",
+        {"40/1/0", "20/1/0", "23/1/0", "37/1/0", "31/1/0", "28/1/0", "3/1/0",
+         "4/1/0", "4/1/1",  // Schedule C: the copies, then the totals on copy 1
+         "7/1/0", "35/1/0", "12/1/0", "30/1/0", "22/1/0",
          "5/1/0",  // Schedule D, first half
-         "36/1/0", "6/1/0", "24/1/0"},
+         "36/1/0", "6/1/0", "6/1/1", "24/1/0"},
         form_1040_step(0),  // page 1
         {"11/1/0", "17/1/0"},
         form_1040_step(0),  // page 1 again: Forms 2106 and 3903 were computed
@@ -80,7 +81,7 @@ TEST_F(ComputationTableTest, EntireReturnRunsTheOrderStepByStep) {
         form_1040_step(2),  // tax
         {"38/1/0", "14/1/0", "29/1/0", "16/1/0"},
         form_1040_step(3),  // credits
-        {"9/1/0", "19/1/0"},
+        {"9/1/0", "9/1/1", "19/1/0"},
         form_1040_step(4),  // other taxes
         {"13/1/0"},
     });
@@ -136,7 +137,7 @@ TEST_F(ComputationTableTest, CopyLoopAndComputeThisForm) {
     pos.cur_form = 4;
     pos.cur_multiple = 3;
     compute_command(0);
-    EXPECT_EQ(runs, (std::vector<std::string>{"4/1/0", "4/3/0", "4/5/0"}));
+    EXPECT_EQ(runs, (std::vector<std::string>{"4/1/0", "4/3/0", "4/5/0", "4/1/1"}));
     EXPECT_EQ(on_1040(90), "5");
     EXPECT_EQ(cell_text(9, 1, 13), "100");
     EXPECT_EQ(cell_text(9, 3, 13), "300");
