@@ -323,7 +323,7 @@ void handle_grid_key();
 void finish_entry(const char* text, int is_new) {
     int stored = 0;
     if (text) {
-        if (*text) stored = store_typed(current_type(), text);
+        if (*text) stored = cell_store(stored_text(current_type(), text));
         else if (is_new) cell_delete_current();
     }
     if (stored && settings.auto_compute) honour(compute_command(settings.f9_entire_return ? 1 : 0));

@@ -13,7 +13,6 @@
 #include "screen/keyboard_input.h"
 #include "settings/settings.h"
 #include "shell/program.h"
-#include "store/messages.h"
 #include "store/store.h"
 
 namespace {
@@ -45,7 +44,7 @@ bool plain_number(const std::string& t) {
 
 void store_entry(const char* typed) {
     position_cursor();
-    if (!store_typed(current_format(), typed)) return;
+    if (!cell_store(stored_text(current_format(), typed))) return;
     // Automatic computation (when set) runs with the F9 scope and asks for a
     // repaint of the form, which shows the computed lines.
     apply_effect(compute_after_entry());
@@ -95,18 +94,6 @@ std::string stored_text(char format, const std::string& typed) {
         return digits;
     }
     return typed;
-}
-
-int store_typed(char format, const std::string& typed) {
-    if (format == 'n') {
-        double v = 0;
-        if (evaluate(typed, v) == 0 && std::fabs(std::trunc(v)) >= 1e15) {
-            message_code = 16;
-            show_message("");
-            return 0;
-        }
-    }
-    return cell_store(stored_text(format, typed));
 }
 
 Effect worksheet_new_entry() {

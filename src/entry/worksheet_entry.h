@@ -20,10 +20,3 @@ Effect worksheet_edit_entry();
 // expression on an amount is kept as its value, a social security or employer
 // number typed with dashes keeps its digits; anything else as typed.
 std::string stored_text(char format, const std::string& typed);
-
-// Stores what was typed on a value of format `format` at the cursor (positioned at
-// the current key), as stored_text keeps it. An amount whose whole part needs more
-// than 15 digits is refused with message 16 ("Error in numeric format."), as the
-// computations keep no more; the cell then keeps what it held. Returns 1 when
-// stored.
-int store_typed(char format, const std::string& typed);

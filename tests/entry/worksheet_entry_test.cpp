@@ -65,27 +65,6 @@ TEST_F(WorksheetEntry, AmountLineKeepsTheValueOfAnExpression) {
     EXPECT_EQ(field(), "    <1,234,567>");
 }
 
-// An amount whose whole part needs more than 15 digits is refused with the
-// numeric-format message (acknowledged by a key); the cell keeps what it held.
-TEST_F(WorksheetEntry, AmountsOfMoreThanFifteenDigitsAreRefused) {
-    enter_at(90, "500");
-    for (const char* typed : {"99999999999999999999", "1000000000000000", "999999999999999*10"}) {
-        SCOPED_TRACE(typed);
-        ASSERT_EQ(move_to_line(90), 1);
-        int beeps = headless.beeps;
-        type(typed);
-        press(key_enter);
-        run_script();  // the script ends while the message waits for its key
-        EXPECT_EQ(screen_text(0, 1, 24), "Error in numeric format.");
-        EXPECT_GT(headless.beeps, beeps);
-        EXPECT_EQ(cell(90), "500");
-    }
-    enter_at(90, "999999999999999");
-    EXPECT_EQ(cell(90), "999999999999999");
-    enter_at(90, "-999999999999999.5");
-    EXPECT_EQ(cell(90), "-999999999999999.5");
-}
-
 // An F2 edit that turns the amount into an expression stores its value too.
 TEST(StoredText, LargeAndSmallValuesAreWrittenWithoutAnExponent) {
     EXPECT_EQ(stored_text('n', "10^14"), "100000000000000");
