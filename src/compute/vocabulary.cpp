@@ -14,7 +14,6 @@ namespace ty = tax_year_1987;
 
 namespace {
 
-constexpr int from_cursor = 0;
 
 bool of_this_form(const Line& line) { return index_of(line.form) == pos.cur_form; }
 
