@@ -83,9 +83,8 @@ void run_part(const Computation& c, int part) {
     const ComputationPart& p = c.parts[part];
     if (!p.run) return;
     calc.part = part;
-    next_tick();
     if (p.each_copy && c.copy_limit > 0) {
-        compute_each_copy(c.copy_limit, p.run, c.copy_first_line);
+        compute_each_copy(c.copy_limit, p.run, c.copy_first_line);  // a step per copy
         return;
     }
     if (c.copy_limit > 0 && pos.cur_multiple != 1) {
@@ -94,6 +93,7 @@ void run_part(const Computation& c, int part) {
         pos.cur_subline = 1;
         find_form_anchor();
     }
+    next_tick(pos.cur_form, pos.cur_multiple, part);
     p.run();
 }
 
@@ -138,7 +138,7 @@ void compute_each_copy(int limit, void (*compute_copy)(), int first_line) {
         if (!a || a->form != form || compare_key(a, current_key()) < 0) break;
         if (a->multiple > m) continue;
         show_status_detail(24, std::to_string(m));
-        next_tick();
+        next_tick(form, m, calc.part);
         compute_copy();
     }
     pos.cur_form = form;
@@ -184,7 +184,7 @@ void compute_entire_return() {
     for (calc.pass = 1; calc.pass <= max_passes; ++calc.pass) {
         begin_tracked_pass();
         compute_entire_return_once();
-        if (!pass_tracking.stale) break;
+        if (!tracked_pass_stale()) break;
     }
     end_tracking();
     calc.pass = 0;

@@ -141,7 +141,7 @@ Cell* search_start(int start) {
 }
 
 void load_lines(int first, int last) {
-    note_read(pos.cur_form, first, last);
+    // The lines loaded count as read when a computation uses them (line_value).
     pos.cur_line = first;
     store.cell_cursor = find_forward(search_start(1));
     for (int n = first; n <= last; ++n) set_working(n, 0);

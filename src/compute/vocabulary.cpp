@@ -187,6 +187,7 @@ int copy_number() { return pos.cur_multiple; }
 
 Amount line_value(const Line& line) {
     if (!of_this_form(line)) return read(line, 1);
+    note_read(pos.cur_form, line.number);
     double v = working(line.number);
     return explaining() ? Amount(v, explain_line(line, v, 0)) : Amount(v);
 }

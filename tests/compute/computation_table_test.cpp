@@ -240,4 +240,41 @@ TEST_F(ComputationTableTest, EntireReturnRepeatsUntilNoEarlierReadChanges) {
     EXPECT_EQ(static_cast<int>(passes.size()), 5 * first_steps);
 }
 
+// Form 1040's taxable-income part reads line 129 (33a), Schedule A writes it: the
+// Form 1040 steps after Schedule A run that part again, so one pass is enough;
+// Form 4684, which does not run again, reading it as well asks for a second.
+void read_1040_line_129() {
+    record();
+    int form = pos.cur_form;
+    pos.cur_form = 1;
+    read_line(2, 129);
+    pos.cur_form = form;
+}
+void schedule_a_writes_129() {
+    record();
+    int form = pos.cur_form;
+    pos.cur_form = 1;
+    pos.cur_line = 129;
+    store_value(2, 7);
+    pos.cur_form = form;
+}
+
+TEST_F(ComputationTableTest, AStepThatRunsAgainAfterAChangeHasSeenIt) {
+    put_cell(2, 1, 1, 1, "1");
+    put_cell(21, 1, 1, 1, "1");
+    replace(Form::form_1040, 1, read_1040_line_129);
+    replace(Form::schedule_a, 0, schedule_a_writes_129);
+    compute_command(1);
+    EXPECT_EQ(on_1040(129), "7");
+    EXPECT_EQ(last_pass(), 1);
+
+    ASSERT_EQ(start_program(), 0);
+    passes.clear();
+    put_cell(2, 1, 1, 1, "1");
+    put_cell(21, 1, 1, 1, "1");
+    replace(Form::form_4684, 0, read_1040_line_129);
+    compute_command(1);
+    EXPECT_EQ(last_pass(), 2);
+}
+
 }  // namespace
