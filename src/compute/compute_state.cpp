@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "forms/position.h"
 #include "store/store.h"
 
 ComputeState calc;
@@ -27,12 +28,23 @@ int step_of(int form, int copy, int part) {
     return (form * 100 + copy) * 8 + part;
 }
 
-// For each form and line: the pass that last read it, the first step (tick and
-// which step) of that pass that did, and whether another step read it too.
-int read_pass[tracked_forms][tracked_lines];
-int read_tick[tracked_forms][tracked_lines];
-int read_step[tracked_forms][tracked_lines];
-bool read_by_others[tracked_forms][tracked_lines];
+// For each line of each copy of each form: the pass that last read it, the
+// first step (tick and which step) of that pass that did, and whether another
+// step read it too.
+struct LineRead {
+    int pass;
+    int tick;
+    int step;
+    bool others;
+};
+LineRead line_reads[tracked_forms * tracked_copies * tracked_lines];
+
+LineRead* line_read(int form, int copy, int line) {
+    if (form < 0 || form >= tracked_forms || copy < 0 || copy >= tracked_copies || line < 0 ||
+        line >= tracked_lines)
+        return nullptr;
+    return &line_reads[(form * tracked_copies + copy) * tracked_lines + line];
+}
 
 // For each step: the pass and the tick it last ran at.
 int step_pass[step_count];
@@ -45,29 +57,25 @@ struct Pending {
 };
 std::vector<Pending> pending;
 
-void on_cell_change(int form, int line) {
-    if (form < 0 || form >= tracked_forms || line < 0 || line >= tracked_lines) return;
-    if (read_pass[form][line] != pass_tracking.pass_id || read_tick[form][line] >= pass_tracking.tick) return;
-    if (read_by_others[form][line]) pass_tracking.stale = true;
+void on_cell_change(int form, int copy, int line) {
+    LineRead* r = line_read(form, copy, line);
+    if (!r || r->pass != pass_tracking.pass_id || r->tick >= pass_tracking.tick) return;
+    if (r->others) pass_tracking.stale = true;
     // A step that changes a line only it had read changes its own result.
-    else if (read_step[form][line] != pass_tracking.step) pending.push_back({read_step[form][line], pass_tracking.tick});
+    else if (r->step != pass_tracking.step) pending.push_back({r->step, pass_tracking.tick});
 }
 
 }  // namespace
 
 void note_read_slow(int form, int first, int last) {
-    if (form < 0 || form >= tracked_forms) return;
+    LineRead* r = line_read(form, pos.cur_multiple, 0);
+    if (!r) return;
     if (first < 0) first = 0;
     if (last >= tracked_lines) last = tracked_lines - 1;
     for (int line = first; line <= last; ++line) {
-        if (read_pass[form][line] != pass_tracking.pass_id) {
-            read_pass[form][line] = pass_tracking.pass_id;
-            read_tick[form][line] = pass_tracking.tick;
-            read_step[form][line] = pass_tracking.step;
-            read_by_others[form][line] = false;
-        } else if (read_step[form][line] != pass_tracking.step) {
-            read_by_others[form][line] = true;
-        }
+        LineRead& e = r[line];
+        if (e.pass != pass_tracking.pass_id) e = {pass_tracking.pass_id, pass_tracking.tick, pass_tracking.step, false};
+        else if (e.step != pass_tracking.step) e.others = true;
     }
 }
 

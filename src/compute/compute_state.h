@@ -50,9 +50,11 @@ struct PassTracking {
 extern PassTracking pass_tracking;
 
 inline constexpr int tracked_forms = 41;
-inline constexpr int tracked_lines = 1000;
+inline constexpr int tracked_copies = 100;
+inline constexpr int tracked_lines = 400;  // every line a form or its details shows
 void note_read_slow(int form, int first, int last);
-// A read of lines first..last of a form (copies and sub-lines are not told apart).
+// A read of lines first..last of a form, on the current copy (sub-lines are not
+// told apart).
 inline void note_read(int form, int first, int last) {
     if (pass_tracking.on) note_read_slow(form, first, last);
 }
