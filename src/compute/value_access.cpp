@@ -103,8 +103,11 @@ std::string amount_to_text(double amount) {
     char buf[400];
     if (std::isfinite(amount) && std::fabs(amount) >= 1e15) {
         // A whole part of 16 digits or more: 15 significant digits would round
-        // it, so it is written exactly, without its fraction.
-        std::snprintf(buf, sizeof buf, "%.0f", std::trunc(amount));
+        // it, so it is written exactly, without its fraction. One too long for a
+        // cell (only a text such as 1e308 read as an amount gives one) keeps its
+        // 15 significant digits with an exponent, which reads back the same.
+        int n = std::snprintf(buf, sizeof buf, "%.0f", std::trunc(amount));
+        if (n > max_entry_length) std::snprintf(buf, sizeof buf, "%.15g", amount);
         return buf;
     }
     std::snprintf(buf, sizeof buf, "%.15g", amount);

@@ -69,13 +69,14 @@ TEST_F(ComputationTableTest, EntireReturnRunsTheOrderStepByStep) {
     const std::vector<std::string> expected = joined({
         {"40/1/0", "20/1/0", "23/1/0", "37/1/0", "31/1/0", "28/1/0", "3/1/0",
          "4/1/0", "4/1/1",  // Schedule C: the copies, then the totals on copy 1
-         "7/1/0", "35/1/0", "12/1/0", "30/1/0", "22/1/0",
+         "7/1/0", "35/1/0", "12/1/0", "30/1/0",
+         "22/1/0", "22/1/1",  // Form 4797: the copies, then the summary on copy 1
          "5/1/0",  // Schedule D, first half
          "36/1/0", "6/1/0", "6/1/1", "24/1/0"},
         form_1040_step(0),  // page 1
-        {"11/1/0", "17/1/0"},
+        {"11/1/0", "11/1/1", "17/1/0"},
         form_1040_step(0),  // page 1 again: Forms 2106 and 3903 were computed
-        {"21/1/0", "2/1/0"},
+        {"21/1/0", "21/1/1", "2/1/0"},
         form_1040_step(1),  // taxable income
         {"5/1/1"},          // Schedule D, second half
         form_1040_step(2),  // tax
@@ -110,7 +111,9 @@ TEST_F(ComputationTableTest, PageOneRunsAgainOnlyAfterForm2106Or3903) {
         runs.clear();
         put_cell(form, 1, 1, 1, "1");
         compute_command(1);
-        EXPECT_EQ(runs, joined({form_1040_step(0), {std::to_string(form) + "/1/0"}, form_1040_step(0),
+        std::vector<std::string> own = {std::to_string(form) + "/1/0"};
+        if (form == 11) own.push_back("11/1/1");  // Form 2106's totals of all copies
+        EXPECT_EQ(runs, joined({form_1040_step(0), own, form_1040_step(0),
                                 form_1040_step(1), form_1040_step(2), form_1040_step(3),
                                 form_1040_step(4)}));
     }
