@@ -6,10 +6,6 @@
 
 namespace {
 
-// A part still to be written: without a function nothing runs for it, not even
-// the copy loop. The form's computation puts its function (named beside it) in.
-constexpr PartFunction to_come = nullptr;
-
 struct Row {
     Form form;
     Computation computation;
@@ -45,25 +41,25 @@ ComputationTable program_table() {
         {Form::schedule_se, {{{"", schedule_se_copy, true}, {"totals", schedule_se_totals}}, 2, 2, true, 1}},
         {Form::form_2106, each_copy_then(compute_form_2106, 20, form_2106_totals)},
         {Form::form_2119, once(compute_form_2119)},
-        {Form::form_2210, once(to_come /* compute_form_2210 */)},
-        {Form::form_2441, once(to_come /* compute_form_2441 */)},
-        {Form::form_3800, once(to_come /* compute_form_3800 */)},
+        {Form::form_2210, once(compute_form_2210)},
+        {Form::form_2441, once(compute_form_2441)},
+        {Form::form_3800, once(compute_form_3800)},
         {Form::form_3903, once(compute_form_3903)},
-        {Form::form_4255, each_copy(to_come /* compute_form_4255 */, 20)},
-        {Form::form_4562, each_copy(to_come /* compute_form_4562 */, 99)},
+        {Form::form_4255, each_copy(compute_form_4255, 20)},
+        {Form::form_4562, each_copy(compute_form_4562, 99)},
         {Form::form_4684, each_copy_then(compute_form_4684, 20, form_4684_summary)},
         {Form::form_4797, each_copy_then(compute_form_4797, 99, form_4797_summary)},
         {Form::form_4868, once(compute_form_4868)},
-        {Form::form_4952, once(to_come /* compute_form_4952 */)},
-        {Form::form_6198, each_copy(to_come /* compute_form_6198 */, 20)},
-        {Form::form_6251, once(to_come /* compute_form_6251 */)},
+        {Form::form_4952, once(compute_form_4952)},
+        {Form::form_6198, each_copy(compute_form_6198, 20)},
+        {Form::form_6251, once(compute_form_6251)},
         {Form::form_6252, each_copy(compute_form_6252, 20)},
-        {Form::form_8082, each_copy(to_come /* compute_form_8082 */, 20)},
-        {Form::form_8582, each_copy(to_come /* compute_form_8582 */, 20, false)},
-        {Form::form_8598, once(to_come /* compute_form_8598 */)},
-        {Form::form_8606, each_copy(to_come /* compute_form_8606 */, 2)},
-        {Form::form_8615, once(to_come /* compute_form_8615 */)},
-        {Form::generic_schedule, each_copy(to_come /* compute_generic_schedule */, 99)},
+        {Form::form_8082, each_copy(compute_form_8082, 20)},
+        {Form::form_8582, each_copy(compute_form_8582, 20, false)},
+        {Form::form_8598, once(compute_form_8598)},
+        {Form::form_8606, each_copy(compute_form_8606, 2)},
+        {Form::form_8615, once(compute_form_8615)},
+        {Form::generic_schedule, each_copy(compute_generic_schedule, 99)},
         // Schedule R, Forms 1116, 3468, 4136, 4972, 5695, 5884, 8271, 8275, 8283 and
         // 1040X hold only what the preparer types: they have no row.
     };
