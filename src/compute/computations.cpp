@@ -12,15 +12,15 @@ struct Row {
 };
 
 // A computation of one part, run once.
-Computation once(PartFunction run) { return {{{"", run, false}}, 1, 0, false}; }
+Computation once(PartFunction run) { return {{{"", run, false}}, 1, 0, false, 1}; }
 // A computation of one part for each copy up to `limit`, from the current copy.
-Computation each_copy(PartFunction run, int limit, bool from_first_copy = true) {
-    return {{{"", run, true}}, 1, limit, from_first_copy};
+Computation each_copy(PartFunction run, int limit, bool from_first_copy = true, int first_line = 1) {
+    return {{{"", run, true}}, 1, limit, from_first_copy, first_line};
 }
 // A part for each copy up to `limit`, then a part on copy 1 that works with the
 // results of all copies.
 Computation each_copy_then(PartFunction run, int limit, PartFunction then) {
-    return {{{"", run, true}, {"", then, false}}, 2, limit, true};
+    return {{{"", run, true}, {"", then, false}}, 2, limit, true, 1};
 }
 
 ComputationTable program_table() {
@@ -31,14 +31,14 @@ ComputationTable program_table() {
            {"tax", form_1040_tax},
            {"credits", form_1040_credits},
            {"other taxes", form_1040_other_taxes}},
-          5, 0, false}},
+          5, 0, false, 1}},
         {Form::schedule_a, once(compute_schedule_a)},
         {Form::schedule_b, once(compute_schedule_b)},
-        {Form::schedule_c, {{{"", schedule_c_copy, true}, {"totals", schedule_c_totals}}, 2, 20, true}},
-        {Form::schedule_d, {{{"first half", schedule_d_first_half}, {"second half", schedule_d_second_half}}, 2, 0, false}},
-        {Form::schedule_e, {{{"", schedule_e_copy, true}, {"totals", schedule_e_totals}}, 2, 30, true}},
+        {Form::schedule_c, {{{"", schedule_c_copy, true}, {"totals", schedule_c_totals}}, 2, 20, true, 1}},
+        {Form::schedule_d, {{{"first half", schedule_d_first_half}, {"second half", schedule_d_second_half}}, 2, 0, false, 1}},
+        {Form::schedule_e, {{{"", schedule_e_copy, true}, {"totals", schedule_e_totals}}, 2, 30, true, 1}},
         {Form::schedule_f, once(compute_schedule_f)},
-        {Form::schedule_se, {{{"", schedule_se_copy, true}, {"totals", schedule_se_totals}}, 2, 2, true}},
+        {Form::schedule_se, {{{"", schedule_se_copy, true}, {"totals", schedule_se_totals}}, 2, 2, true, 1}},
         {Form::form_2106, each_copy_then(compute_form_2106, 20, form_2106_totals)},
         {Form::form_2119, once(compute_form_2119)},
         {Form::form_2210, once(compute_form_2210)},

@@ -25,6 +25,9 @@ struct Computation {
     int copy_limit = 0;
     // "Compute this form" on any copy starts from copy 1.
     bool from_first_copy = false;
+    // The copy loop takes a copy whose cells reach this line or beyond (a copy
+    // with cells only before it is passed over).
+    int copy_first_line = 1;
 };
 
 // Indexed by form index. A form without parts holds only what the preparer types.

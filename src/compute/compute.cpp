@@ -9,9 +9,8 @@
 #include "forms/catalogue.h"
 #include "forms/layout.h"
 #include "forms/position.h"
-#include "screen/video_text.h"
+#include "forms/status_rows.h"
 #include "settings/settings.h"
-#include "shell/shell_state.h"
 #include "store/store.h"
 
 namespace {
@@ -21,20 +20,6 @@ namespace {
 int anchor_on_current_form() {
     Cell* a = store.form_anchor;
     return a && a->form == pos.cur_form;
-}
-
-void blank_status_row() {
-    set_cursor(0, 2);
-    clear_to_eol(colour(slot_data));
-}
-
-void show_title(int scope_marker) {
-    int attr = colour(slot_entry);
-    set_cursor(0, 1);
-    put_text(scope_marker ? "Compute entire return" : "Compute this form", attr);
-    clear_to_eol(attr);
-    set_cursor(0, 2);
-    clear_to_eol(attr);
 }
 
 }  // namespace
@@ -50,7 +35,6 @@ Effect compute_command(int scope) {
     // A computation starts from nothing: no working values, whole-dollar stores.
     reset_compute_state();
     int saved_subline = pos.cur_subline;
-    int saved_detail = shell.in_detail_editor;
     show_busy();
 
     Position saved = pos;
@@ -58,7 +42,7 @@ Effect compute_command(int scope) {
     LayoutLine* saved_layout = layout.cur_layout;
 
     if (scope == 1) pos.cur_form = entire_return_marker;
-    show_title(pos.cur_form == entire_return_marker);
+    show_command_title(pos.cur_form == entire_return_marker ? "Compute entire return" : "Compute this form");
 
     find_filing_status();
     pos.cur_line = 1;
@@ -86,7 +70,6 @@ Effect compute_command(int scope) {
     layout.cur_layout = saved_layout;
 
     pos.cur_subline = saved_subline;
-    shell.in_detail_editor = saved_detail;
     clear_busy();
     return {.repaint = true, .close_menu = true};
 }
@@ -101,7 +84,7 @@ void run_part(const Computation& c, int part) {
     if (!p.run) return;
     calc.part = part;
     if (p.each_copy && c.copy_limit > 0) {
-        compute_each_copy(c.copy_limit, p.run);
+        compute_each_copy(c.copy_limit, p.run, c.copy_first_line);  // a step per copy
         return;
     }
     if (c.copy_limit > 0 && pos.cur_multiple != 1) {
@@ -110,7 +93,13 @@ void run_part(const Computation& c, int part) {
         pos.cur_subline = 1;
         find_form_anchor();
     }
+    next_tick(pos.cur_form, pos.cur_multiple, part);
     p.run();
+}
+
+// The pass of the entire return beside the form being computed.
+void show_pass() {
+    if (calc.pass > 0) show_status_detail(pass_column, "pass " + std::to_string(calc.pass));
 }
 
 void run_all_parts() {
@@ -123,28 +112,33 @@ void run_all_parts() {
 void compute_current_form() {
     std::string title = form_title(pos.cur_form);
     title.resize(14, ' ');
-    set_cursor(0, 2);
-    put_text("computing " + title + std::to_string(pos.cur_multiple), colour(slot_data));
+    show_status("computing " + title + std::to_string(pos.cur_multiple));
+    show_pass();
     run_all_parts();
-    blank_status_row();
+    clear_status();
 }
 
-void compute_each_copy(int limit, void (*compute_copy)()) {
+void compute_each_copy(int limit, void (*compute_copy)(), int first_line) {
     int form = pos.cur_form;
     for (int m = pos.cur_multiple; m <= limit; ++m) {
         pos.cur_form = form;
         pos.cur_multiple = m;
-        pos.cur_line = 1;
+        pos.cur_line = first_line;
         pos.cur_subline = 1;
-        // Forward from the cursor; a cursor that a carry left in a later form is
-        // walked back to the copy's place.
-        Cell* a = find_forward(store.cell_cursor ? store.cell_cursor : store.cell_head);
-        if (a && a->prev && compare_key(a->prev, current_key()) >= 0) a = find_backward(a);
+        // The next copy is searched from the copy just computed (its anchor), never
+        // from wherever a carry or a posting into another form left the cursor;
+        // a start that lies beyond the key is walked back to the copy's place.
+        CellKey key = current_key();
+        Cell* from = store.form_anchor;
+        if (!from || compare_key(from, key) > 0) from = store.cell_cursor;
+        if (!from || compare_key(from, key) > 0) from = store.cell_head;
+        Cell* a = find_forward(from);
+        if (a && a->prev && compare_key(a->prev, key) >= 0) a = find_backward(a);
         store.form_anchor = store.cell_cursor = a;
         if (!a || a->form != form || compare_key(a, current_key()) < 0) break;
         if (a->multiple > m) continue;
-        set_cursor(24, 2);
-        put_text(std::to_string(m), colour(slot_heading));
+        show_status_detail(24, std::to_string(m));
+        next_tick(form, m, calc.part);
         compute_copy();
     }
     pos.cur_form = form;
@@ -178,16 +172,25 @@ void compute_1040_step(int n) {
     pos.cur_subline = 1;
     const Computation& c = computation_of(Form::form_1040);
     int first = n - 2;
-    set_cursor(0, 2);
-    put_text(std::string("computing 1040 sub part ") + (first >= 0 && first < c.part_count ? c.parts[first].name : ""),
-             colour(slot_data));
+    show_status(std::string("computing 1040 sub part ") + (first >= 0 && first < c.part_count ? c.parts[first].name : ""));
+    show_pass();
     for (int part = first < 0 ? 0 : first; part < c.part_count; ++part) run_part(c, part);
     for (int part = 0; part < c.part_count; ++part) run_part(c, part);
     calc.form_1040_changed = 0;
-    blank_status_row();
+    clear_status();
 }
 
 void compute_entire_return() {
+    for (calc.pass = 1; calc.pass <= max_passes; ++calc.pass) {
+        begin_tracked_pass();
+        compute_entire_return_once();
+        if (!tracked_pass_stale()) break;
+    }
+    end_tracking();
+    calc.pass = 0;
+}
+
+void compute_entire_return_once() {
     calc.form_1040_changed = 0;
     Order order = entire_return_order();
     for (int i = 0; i < order.count; ++i) {

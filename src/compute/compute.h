@@ -30,10 +30,18 @@ int position_at_form(int form);
 int compute_form_at(int form);
 // One Form 1040 step of the entire return: parts n..6, then all five parts again.
 void compute_1040_step(int n);
+// The order of the entire return, repeated while a pass changed a cell that an
+// earlier step of it had read, at most max_passes times.
 void compute_entire_return();
+// One pass of the order.
+void compute_entire_return_once();
+inline constexpr int max_passes = 5;
+// Where the status row shows the pass.
+inline constexpr int pass_column = 40;
 
 // The loop over the copies of a form, for computations that run over all their
-// copies: for each multiple from the current one up to `limit` that has cells,
-// shows the multiple on the status row and runs `compute_copy` with the key at
-// (form, m, 1, 1) and the anchor on the copy's first cell.
-void compute_each_copy(int limit, void (*compute_copy)());
+// copies: for each multiple from the current one up to `limit` that has cells at
+// or after `first_line`, shows the multiple on the status row and runs
+// `compute_copy` with the key at (form, m, first_line, 1) and the anchor on the
+// first such cell.
+void compute_each_copy(int limit, void (*compute_copy)(), int first_line = 1);

@@ -18,6 +18,7 @@ struct ComputeState {
     int form_1040_changed = 0;  // a form was computed since the last Form 1040 step
     int decimal_places = 0;     // digits kept after the point when an amount is written
     int part = 0;               // the part of the form's computation being run (0 first)
+    int pass = 0;               // the pass of the entire return (1..5), 0 outside it
 };
 
 extern ComputeState calc;
@@ -27,3 +28,41 @@ void reset_compute_state();
 // Working value of a line; lines outside 0..399 read 0 and ignore writes.
 double working(int line);
 void set_working(int line, double value);
+
+// The entire return is repeated until a pass changes no cell that was read, in
+// that pass, by a step which did not run again after the change (then another
+// pass would compute the same again). A step is one part of one form's
+// computation on one copy; the Form 1040 steps of the order run parts again, so a
+// part that read a line before a later form changed it and ran again afterwards
+// has seen the change, and a step that changes a line only it had read changes
+// its own result. While a pass runs, the reads (of the value-access operations,
+// and of a section's lines when a computation uses them) note, for each line of
+// each form, the first step that read it and whether other steps read it too;
+// every change of a cell is checked against them, and what is left to check
+// waits for the end of the pass.
+struct PassTracking {
+    bool on = false;
+    bool stale = false;  // a cell read by an earlier step was changed
+    int pass_id = 0;     // counts passes over the program's run
+    int tick = 0;        // counts the steps of a pass
+    int step = 0;        // the step running: form, copy and part
+};
+extern PassTracking pass_tracking;
+
+inline constexpr int tracked_forms = 41;
+inline constexpr int tracked_copies = 100;
+inline constexpr int tracked_lines = 400;  // every line a form or its details shows
+void note_read_slow(int form, int first, int last);
+// A read of lines first..last of a form, on the current copy (sub-lines are not
+// told apart).
+inline void note_read(int form, int first, int last) {
+    if (pass_tracking.on) note_read_slow(form, first, last);
+}
+inline void note_read(int form, int line) { note_read(form, line, line); }
+// Starts a pass: nothing read yet, nothing stale.
+void begin_tracked_pass();
+// The end of a pass: true when another pass is needed.
+bool tracked_pass_stale();
+void end_tracking();
+// The next step of the pass: part `part` of the form's computation on a copy.
+void next_tick(int form, int copy, int part);

@@ -1,5 +1,6 @@
 #include "compute/explain.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -54,9 +55,16 @@ std::string explanation_of(int form, int multiple, int line) {
     return it == explanation.lines.end() ? std::string() : it->second;
 }
 
+std::string explanation_trace() {
+    std::string out;
+    for (const auto& [key, how] : explanation.lines) out += how + "\n";
+    return out;
+}
+
 std::string shown_amount(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
+    char buf[400];
+    // 16 digits or more are shown whole, as they are written.
+    std::snprintf(buf, sizeof buf, std::fabs(value) >= 1e15 ? "%.0f" : "%.15g", value);
     if (std::strchr(buf, 'e')) return buf;
     std::string text = buf;
     if (text == "-0") text = "0";

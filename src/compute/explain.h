@@ -16,6 +16,16 @@ void stop_explanation();
 // The recorded explanation of a line (form, multiple, layout line), or "" when
 // the last explaining computation did not write it.
 std::string explanation_of(int form, int multiple, int line);
+// Every recorded explanation in key order, one per text line.
+std::string explanation_trace();
+
+// How the value of a line (form, multiple, layout line) is obtained: the entire
+// return is computed again with the explanation recorded, and the return, the
+// position and the screen are then put back exactly. A line no computation wrote
+// says whether it was typed, carried in or left blank.
+std::string explain_line_text(int form, int multiple, int line);
+// F4 on the worksheet: that text in a panel over the form window until a key.
+void explain_current_line();
 
 // For the vocabulary: terms and records.
 int explain_line(const Line& line, double value, int copy);

@@ -48,7 +48,7 @@ void form_1040_page_1() {
               line_18 + line_19 + line_20b + line_21;
     line_29 = line_23 + line_24a + line_24b + line_25 + line_26 + line_27 + line_28;
     line_30 = line_22 - line_29;
-    line_31 = line_22 - line_29;
+    line_31 = line_30;
 }
 
 // Lines 31 to 36.
@@ -79,33 +79,19 @@ void form_1040_taxable_income() {
 void form_1040_tax() {
     section(line_36, line_38_form_4972);
 
-    bool table = line_36 < ty::tax_table_limit;
-    mark(line_37_tax_table, table);
-    mark(line_37_rate_schedules, !table);
-
+    // Line 37: the larger of the Form 8615 tax and the smaller of the Schedule D
+    // tax and the regular tax, each of the other two taken only when it is there.
+    // Both are other forms' results and stay as they are; the boxes show whether
+    // the regular tax (tax table or rate schedules) is the one used.
     Amount regular = tax_on(line_36);
-    Amount tax = regular;
-    // The Schedule D maximum-rate tax replaces a larger regular tax.
-    if (line_37_schedule_d > 0) {
-        if (line_37_schedule_d < regular) {
-            tax = line_37_schedule_d;
-            mark(line_37_tax_table, false);
-            mark(line_37_rate_schedules, false);
-        } else {
-            remove(line_37_schedule_d);
-        }
-    }
-    // The Form 8615 tax replaces a smaller one.
-    if (line_37_form_8615 > 0) {
-        if (line_37_form_8615 > tax) {
-            tax = line_37_form_8615;
-            mark(line_37_tax_table, false);
-            mark(line_37_rate_schedules, false);
-            remove(line_37_schedule_d);
-        } else {
-            remove(line_37_form_8615);
-        }
-    }
+    bool schedule_d_there = line_37_schedule_d > 0, form_8615_there = line_37_form_8615 > 0;
+    Amount before_8615 = schedule_d_there ? smaller(line_37_schedule_d, regular) : regular;
+    Amount tax = form_8615_there ? larger(line_37_form_8615, before_8615) : before_8615;
+    bool regular_used = !(schedule_d_there && line_37_schedule_d < regular) &&
+                        !(form_8615_there && line_37_form_8615 > before_8615);
+    bool table = line_36 < ty::tax_table_limit;
+    mark(line_37_tax_table, regular_used && table);
+    mark(line_37_rate_schedules, regular_used && !table);
 
     line_37 = tax;
     line_38 = line_38_form_4970 + line_38_form_4972;
@@ -132,20 +118,20 @@ void form_1040_other_taxes() {
     line_53 = line_47 + line_48 + line_49 + line_50 + line_51 + line_52;
     line_61 = line_54 + line_55 + line_56 + line_57 + line_58 + line_59 + line_60;
 
+    // Line 64 is the preparer's: it stays as typed, and without an overpayment it
+    // enters no figure.
     Amount balance = line_53 - line_61;
     if (balance > 0) {
         remove(line_62);
         remove(line_63);
-        remove(line_64);
         line_65 = balance;
     } else if (balance < 0) {
         line_62 = line_61 - line_53;
-        line_63 = line_62 - line_64;
+        line_63 = not_below_zero(line_62 - line_64);
         remove(line_65);
     } else {
         remove(line_62);
         remove(line_63);
-        remove(line_64);
         write_text(line_65, "None");
     }
 }

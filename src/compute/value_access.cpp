@@ -11,6 +11,7 @@
 #include "forms/catalogue.h"
 #include "forms/layout.h"
 #include "forms/position.h"
+#include "store/form_index.h"
 #include "store/store.h"
 
 namespace {
@@ -99,7 +100,16 @@ double read_amount(const std::string& text) {
 }
 
 std::string amount_to_text(double amount) {
-    char buf[64];
+    char buf[400];
+    if (std::isfinite(amount) && std::fabs(amount) >= 1e15) {
+        // A whole part of 16 digits or more: 15 significant digits would round
+        // it, so it is written exactly, without its fraction. One too long for a
+        // cell (only a text such as 1e308 read as an amount gives one) keeps its
+        // 15 significant digits with an exponent, which reads back the same.
+        int n = std::snprintf(buf, sizeof buf, "%.0f", std::trunc(amount));
+        if (n > max_entry_length) std::snprintf(buf, sizeof buf, "%.15g", amount);
+        return buf;
+    }
     std::snprintf(buf, sizeof buf, "%.15g", amount);
     if (std::strchr(buf, 'e') && std::isfinite(amount)) {
         // Very small or very large amounts come out with an exponent; they are
@@ -123,6 +133,8 @@ std::string amount_to_text(double amount) {
         else if (text.size() > point + 1 + static_cast<size_t>(places))
             text.resize(point + 1 + places);
     }
+    // An amount that cuts to zero is written without a sign: "0", never "-0".
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;
 }
 
@@ -132,6 +144,7 @@ Cell* search_start(int start) {
 }
 
 void load_lines(int first, int last) {
+    // The lines loaded count as read when a computation uses them (line_value).
     pos.cur_line = first;
     store.cell_cursor = find_forward(search_start(1));
     for (int n = first; n <= last; ++n) set_working(n, 0);
@@ -143,11 +156,13 @@ void load_lines(int first, int last) {
 }
 
 int line_exists(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     return seek(start) ? 1 : 0;
 }
 
 int read_line(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     Cell* c = seek(start);
     calc.accumulator = c ? read_amount(c->text) : 0;
@@ -180,6 +195,7 @@ void store_text(int start, int line, const char* text) {
 }
 
 void copy_cell_to(int start, int form, int line) {
+    note_read(pos.cur_form, pos.cur_line);
     Cell* source = cell_at_current_key(store.cell_cursor) ? store.cell_cursor : seek(start);
     std::string text;
     if (source) text = source->text;
@@ -209,7 +225,7 @@ int parse_reference(const std::string& text, int out[4]) {
             return 0;
         }
     }
-    return count == 4 && out[0] <= 36 && out[1] <= 99 && out[2] <= 999;
+    return count == 4 && out[0] <= index_of(last_reference_form) && out[1] <= 99 && out[2] <= 999;
 }
 
 int key_can_be_shown(int form, int multiple, int line, int subline) {
@@ -237,6 +253,7 @@ int key_can_be_shown(int form, int multiple, int line, int subline) {
 }
 
 void store_to_reference(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     Cell* c = seek(start);
     int ref[4];
@@ -262,6 +279,7 @@ double sum_lines(int first, int last) {
 }
 
 double total_items(int start, int line) {
+    note_read(pos.cur_form, line);
     pos.cur_line = line;
     double sum = 0;
     walk_items(search_start(start == 0 ? 0 : 1), [&](Cell* c) { sum += read_amount(c->text); });
@@ -286,6 +304,8 @@ double total_items_by_code(int start, int line, int offset, char letter) {
         }
     }
     int target = line + offset;
+    note_read(pos.cur_form, line);
+    note_read(pos.cur_form, target);
     pos.cur_line = target;
     double sum = 0;
     if (highest > 0 && first) {
@@ -320,6 +340,7 @@ void clear_items(int line) {
 void cross_total_table(int start, int first, int count) {
     if (count > column_total_count) count = column_total_count;
     if (count < 1) return;
+    note_read(pos.cur_form, first, first + count - 2);
     for (int k = 0; k < count; ++k) calc.column_totals[k] = 0;
     for (int s = 0; s < row_sum_count; ++s) calc.row_sums[s] = 0;
     int highest = 0;
@@ -346,6 +367,7 @@ void cross_total_table(int start, int first, int count) {
 }
 
 void gain_loss_table(int start, int first) {
+    note_read(pos.cur_form, first, first + 1);
     for (int k = 0; k < 4; ++k) calc.column_totals[k] = 0;
     for (int s = 0; s < row_sum_count; ++s) calc.row_sums[s] = 0;
 

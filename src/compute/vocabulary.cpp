@@ -14,23 +14,33 @@ namespace ty = tax_year_1987;
 
 namespace {
 
-constexpr int from_cursor = 0;
 
 bool of_this_form(const Line& line) { return index_of(line.form) == pos.cur_form; }
 
-// Sets the current line (sub-line 1) and puts the cursor on the first cell at or
-// after it, searching from the nearest place that does not lie beyond it: the
-// cursor, else the anchor, else the head. The value-access operation that
-// follows then starts from the cursor.
+// Sets the current line (sub-line 1) and gives the start of the search for it:
+// the nearest place that does not lie beyond it, the cursor (0), else the anchor
+// (1), else the head (2). The value-access operation that follows searches from
+// there.
 int seek_line(int line) {
     pos.cur_line = line;
     pos.cur_subline = 1;
     CellKey k = current_key();
-    Cell* from = store.cell_head;
-    if (store.cell_cursor && compare_key(store.cell_cursor, k) <= 0) from = store.cell_cursor;
-    else if (store.form_anchor && compare_key(store.form_anchor, k) <= 0) from = store.form_anchor;
-    store.cell_cursor = find_forward(from);
-    return from_cursor;
+    if (store.cell_cursor && compare_key(store.cell_cursor, k) <= 0) return 0;
+    if (store.form_anchor && compare_key(store.form_anchor, k) <= 0) return 1;
+    return 2;
+}
+
+// Puts the cursor on the first cell at or after the line (sub-line 1), searching
+// from the nearest start, for code that then looks at the cursor itself.
+void position_at_line(int line) { store.cell_cursor = find_forward(search_start(seek_line(line))); }
+
+// The same for the operations that start only from the cursor or the anchor: a
+// search from the head puts the cursor there first.
+int seek_line_near(int line) {
+    int start = seek_line(line);
+    if (start != 2) return start;
+    store.cell_cursor = find_forward(store.cell_head);
+    return 0;
 }
 
 // Works on another form's (or another copy's) line for the length of a scope,
@@ -58,9 +68,7 @@ const char* status_name(int status) {
 }
 
 void record(const Line& line, int copy, const std::string& value, const Amount& how) {
-    std::string text = line_title(line, 1) ;
-    if (copy > 1) text = line_title(line, copy);
-    text += " = " + value;
+    std::string text = line_title(line, copy) + " = " + value;
     if (how.why >= 0) text += " = " + term_text(how.why);
     explain_record(index_of(line.form), copy, line.number, text);
 }
@@ -71,7 +79,7 @@ std::string written(const Amount& a) {
     calc.decimal_places = a.places;
     std::string text = amount_to_text(a.value);
     calc.decimal_places = saved;
-    return shown_amount(read_amount(text)) ;
+    return shown_amount(read_amount(text));
 }
 
 }  // namespace
@@ -179,6 +187,7 @@ int copy_number() { return pos.cur_multiple; }
 
 Amount line_value(const Line& line) {
     if (!of_this_form(line)) return read(line, 1);
+    note_read(pos.cur_form, line.number);
     double v = working(line.number);
     return explaining() ? Amount(v, explain_line(line, v, 0)) : Amount(v);
 }
@@ -200,8 +209,7 @@ void set_line(const Line& line, const Amount& value) {
 }
 
 void section(const Line& first, const Line& last) {
-    seek_line(first.number);
-    store.form_anchor = store.cell_cursor;
+    store.form_anchor = store.cell_cursor = find_forward(search_start(seek_line(first.number)));
     load_lines(first.number, last.number);
 }
 
@@ -225,7 +233,7 @@ std::string read_text(const Line& line) {
 
 std::string read_text(const Line& line, int copy) {
     OtherCopy other(line.form, copy);
-    seek_line(line.number);
+    position_at_line(line.number);
     return cell_at_current_key(store.cell_cursor) ? store.cell_cursor->text : std::string();
 }
 
@@ -234,7 +242,7 @@ int next_copy(int copy) {
     if (copy < 0 || (limit > 0 && copy >= limit)) return 0;
     int saved_multiple = pos.cur_multiple;
     pos.cur_multiple = copy + 1;
-    seek_line(0);
+    position_at_line(0);
     // A search that runs off the end of the list stops on the last cell.
     const Cell* c = store.cell_cursor;
     bool found = c && compare_key(c, current_key()) >= 0 && c->form == pos.cur_form;
@@ -292,7 +300,7 @@ void repeat_text(const Line& from, const Line& to) {
     bool found;
     {
         OtherCopy other(from.form, 1);
-        seek_line(from.number);
+        position_at_line(from.number);
         found = cell_at_current_key(store.cell_cursor) != 0;
         if (found) text = store.cell_cursor->text;
     }
@@ -301,7 +309,13 @@ void repeat_text(const Line& from, const Line& to) {
     if (explaining()) record(to, pos.cur_multiple, text, Amount(0, explain_term("repeated from " + line_title(from, 1))));
 }
 
-void remove(const Line& line) { set_line(line, 0); }
+void remove(const Line& line) {
+    set_line(line, 0);
+    if (explaining()) {
+        int copy = of_this_form(line) ? pos.cur_multiple : 1;
+        explain_record(index_of(line.form), copy, line.number, line_title(line, copy) + " is blank: removed by the computation");
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Detail schedules
@@ -311,7 +325,7 @@ namespace {
 // The number of items (sub-lines 1 to 99) of a line of this form and copy, for the
 // explanation.
 int item_count(int line) {
-    seek_line(line);
+    position_at_line(line);
     int n = 0;
     for (Cell* c = store.cell_cursor; c && c->form == pos.cur_form && c->multiple == pos.cur_multiple &&
                                       c->line == line && c->subline < detail_total_subline;
@@ -324,7 +338,7 @@ int item_count(int line) {
 
 Amount total(const Line& column) {
     int rows = explaining() ? item_count(column.number) : 0;
-    Amount r(total_items(seek_line(column.number), column.number));
+    Amount r(total_items(seek_line_near(column.number), column.number));
     if (explaining())
         r.why = explain_term("total of " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " of line " +
                              column.label);
@@ -368,7 +382,7 @@ GainLoss gain_loss(const Line& first) {
 }
 
 void clear(const Line& line) {
-    seek_line(line.number);
+    position_at_line(line.number);
     clear_items(line.number);
 }
 
@@ -390,7 +404,7 @@ void carry(const Line& from, const Line& to) {
 void post(const Amount& amount, const Line& reference_line) {
     std::string reference;
     if (explaining()) {
-        seek_line(reference_line.number);
+        position_at_line(reference_line.number);
         if (cell_at_current_key(store.cell_cursor)) reference = store.cell_cursor->text;
     }
     int form = pos.cur_form, copy = pos.cur_multiple;
@@ -411,7 +425,7 @@ void carry_unless_typed(const Amount& amount, const Line& to, const Amount& prev
     bool ours;
     {
         OtherCopy other(to.form, 1);
-        seek_line(to.number);
+        position_at_line(to.number);
         const Cell* c = cell_at_current_key(store.cell_cursor) ? store.cell_cursor : nullptr;
         ours = !c || (previous.value != 0 && c->text == amount_to_text(previous.value));
     }
@@ -425,7 +439,7 @@ void post_own_row(const Amount& amount, const Line& description_column, const Li
     int row = 0;
     bool taken[detail_total_subline] = {};
     for (const Line* column : {&description_column, &amount_column}) {
-        seek_line(column->number);
+        position_at_line(column->number);
         for (const Cell* c = store.cell_cursor; c && c->form == pos.cur_form && c->multiple == 1 &&
                                                 c->line == column->number && c->subline < detail_total_subline;
              c = c->next) {

@@ -44,8 +44,7 @@ bool plain_number(const std::string& t) {
 
 void store_entry(const char* typed) {
     position_cursor();
-    std::string text = stored_text(current_format(), typed);
-    if (!cell_store(text.c_str())) return;
+    if (!cell_store(stored_text(current_format(), typed))) return;
     // Automatic computation (when set) runs with the F9 scope and asks for a
     // repaint of the form, which shows the computed lines.
     apply_effect(compute_after_entry());
@@ -96,7 +95,6 @@ std::string stored_text(char format, const std::string& typed) {
     }
     return typed;
 }
-
 
 Effect worksheet_new_entry() {
     const char* text = edit_new(entry_width, entry_col, entry_row, current_format());

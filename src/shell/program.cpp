@@ -12,6 +12,7 @@
 #include "commands/review.h"
 #include "compute/compute.h"
 #include "compute/compute_state.h"
+#include "compute/explain.h"
 #include "detail/detail_editor.h"
 #include "entry/editor.h"
 #include "entry/worksheet_entry.h"
@@ -114,6 +115,8 @@ Effect dispatch_special_key() {
         if (entry_allowed()) e = worksheet_edit_entry();
         break;
     case scan_f4:
+        explain_current_line();
+        break;
     case scan_ins:
         break;
     case scan_f5: e = review_list(); break;

@@ -105,6 +105,7 @@ void Cell::operator delete(void* p, const std::nothrow_t&) noexcept { ::operator
 #endif
 
 StoreIndex store_index;
+void (*cell_change_hook)(int form, int multiple, int line) = nullptr;
 
 namespace {
 
@@ -280,7 +281,10 @@ static int unlink_current(std::string* old_text) {
 }
 
 void cell_delete_current() {
-    if (unlink_current(nullptr)) store.changed = 1;
+    int form = pos.cur_form, multiple = pos.cur_multiple, line = pos.cur_line;
+    if (!unlink_current(nullptr)) return;
+    store.changed = 1;
+    if (cell_change_hook) cell_change_hook(form, multiple, line);
 }
 
 int cell_store(std::string_view text) {
@@ -345,7 +349,10 @@ int cell_store(std::string_view text) {
     }
     index_insert(n);
     store.cell_cursor = n;
-    if (!replaced || old_text != n->text) store.changed = 1;
+    if (!replaced || old_text != n->text) {
+        store.changed = 1;
+        if (cell_change_hook) cell_change_hook(n->form, n->multiple, n->line);
+    }
     return 1;
 }
 

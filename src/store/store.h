@@ -77,6 +77,11 @@ Cell* first_cell_after_copy(int form, int multiple);
 // The last cell before the copy (form, multiple), or null when none comes before.
 Cell* last_cell_before_copy(int form, int multiple);
 
+// Called, when set, each time a store or a deletion changes what the return holds
+// at a line of a form's copy (a store of the text the cell already holds changes
+// nothing).
+extern void (*cell_change_hook)(int form, int multiple, int line);
+
 // Compares a cell's key with a key: <0, 0 or >0.
 int compare_key(const Cell* c, const CellKey& k);
 // The current key (from the position).

@@ -194,9 +194,12 @@ TEST_F(Form1040, TaxBoxesAndTheScheduleDAndForm8615Taxes) {
         {"rate schedule at 50000", "52540", nullptr, nullptr, "13354", none, "X", none, none},
         {"no taxable income", "1000", nullptr, nullptr, none, "X", none, none, none},
         {"Schedule D tax lower", "22550", "3000", nullptr, "3000", none, none, "3000", none},
-        {"Schedule D tax higher", "22550", "3400", nullptr, "3351", "X", none, none, none},
-        {"Form 8615 tax higher", "22550", "3000", "3500", "3500", none, none, none, "3500"},
-        {"Form 8615 tax lower", "22550", nullptr, "3000", "3351", "X", none, none, none},
+        // Lines 141 and 142 are other forms' results: they are never removed.
+        {"Schedule D tax higher", "22550", "3400", nullptr, "3351", "X", none, "3400", none},
+        {"Form 8615 tax higher", "22550", "3000", "3500", "3500", none, none, "3000", "3500"},
+        {"Form 8615 tax lower", "22550", nullptr, "3000", "3351", "X", none, none, "3000"},
+        {"Form 8615 above Schedule D, both below", "22550", "2000", "2500", "2500", none, none, "2000", "2500"},
+        {"Schedule D equal to the tax", "22550", "3351", nullptr, "3351", "X", none, "3351", none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -269,11 +272,12 @@ TEST_F(Form1040, BalanceDueRefundOrNone) {
         const char* l180;
         const char* l182;
     };
-    // Total tax: 3351 + 100 (line 167) + 49 (line 168) = 3500.
+    // Total tax: 3351 + 100 (line 167) + 49 (line 168) = 3500. Line 180 is the
+    // preparer's: it stays as typed whether or not there is an overpayment.
     const Case cases[] = {
-        {"amount owed", "3000", "20", none, none, none, "400"},
+        {"amount owed", "3000", "20", none, none, "20", "400"},
         {"refund", "3900", "200", "500", "300", "200", none},
-        {"equal", "3400", "20", none, none, none, "None"},
+        {"equal", "3400", "20", none, none, "20", "None"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,8 @@
 // Whole returns as client data files: every tests/compute/returns/NAME.in is read,
 // computed as the entire return and written out again, and the written file must
-// equal NAME.expected byte for byte. A new case is a new pair of files.
+// equal NAME.expected byte for byte. A new case is a new pair of files. A case may
+// also keep NAME.trace: where every computed line comes from, by paper label,
+// value and operands, as the explanation of the computation tells it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "compute/compute.h"
+#include "compute/explain.h"
 #include "files/client_file.h"
 #include "store/store.h"
 #include "support/driver.h"
@@ -141,6 +144,31 @@ TEST(Returns, EachClientFileComputesToItsExpectedFile) {
                       << expected_path << ":\n"
                       << diff;
     }
+}
+
+TEST(Returns, EachTraceTellsWhereTheComputedLinesComeFrom) {
+    int traces = 0;
+    for (const fs::path& in : input_files()) {
+        fs::path trace_path = in;
+        trace_path.replace_extension(".trace");
+        if (!fs::exists(trace_path)) continue;
+        ++traces;
+        std::string name = in.stem().string();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(start_program(), 0);
+        ASSERT_EQ(read_client_file(in.string()), 1);
+        start_explanation();
+        compute_command(1);
+        stop_explanation();
+        std::vector<std::string> expected = lines_of(file_bytes(trace_path));
+        std::vector<std::string> told = lines_of(explanation_trace());
+        for (size_t i = 0; i < expected.size() || i < told.size(); ++i) {
+            std::string e = i < expected.size() ? expected[i] : "<nothing>";
+            std::string t = i < told.size() ? told[i] : "<nothing>";
+            EXPECT_EQ(t, e) << name << ".trace line " << i + 1;
+        }
+    }
+    EXPECT_GT(traces, 0);
 }
 
 }  // namespace

@@ -16,11 +16,20 @@ TEST(AmountToText, FifteenDigitsCutToTheDecimalPlaces) {
         {1234.75, 0, "1234"},
         {-1234.75, 0, "-1234"},
         {0.4, 0, "0"},
-        {-0.4, 0, "-0"},
-        {-0.6, 0, "-0"},
+        // Not exactly 0, so a cell is written, but without a sign.
+        {-0.4, 0, "0"},
+        {-0.6, 0, "0"},
+        {-1.1102230246251565e-16, 0, "0"},
+        {-0.001, 2, "0.00"},
         {12345, 0, "12345"},
         {-250, 0, "-250"},
-        {123456789012345678.0, 0, "123456789012346000"},  // 15 significant digits
+        // A whole part of 16 digits or more is written exactly, never rounded to
+        // 15 significant digits.
+        {1999999999999998.0, 0, "1999999999999998"},
+        {-1999999999999998.7, 0, "-1999999999999998"},
+        {123456789012345678.0, 0, "123456789012345680"},
+        {999999999999999.0, 0, "999999999999999"},
+        {1e308, 0, "1e+308"},  // too long for a cell in full: 15 digits and an exponent
         {1234567.891, 2, "1234567.89"},
         {1.0 / 3, 4, "0.3333"},
         {2.5, 4, "2.5"},
@@ -130,7 +139,7 @@ TEST_F(ValueAccess, StoresWriteTextAndZeroRemoves) {
     EXPECT_EQ(cell_text(2, 1, 7), "<none>");
     pos.cur_line = 8;
     store_value(0, -0.4);
-    EXPECT_EQ(cell_text(2, 1, 8), "-0");
+    EXPECT_EQ(cell_text(2, 1, 8), "0");
     EXPECT_EQ(pos.cur_form, 2);
 }
 
@@ -185,6 +194,40 @@ TEST_F(ValueAccess, StoreToReferenceWritesTheAccumulatorWhereTheReferenceSays) {
     calc.accumulator = 0;
     store_to_reference(1, 30);
     EXPECT_EQ(cell_text(4, 1, 58), "<none>");
+}
+
+// A reference posts only into a cell the preparer can see: sub-line 1 of a line of
+// the form's layout, or a row of a detail schedule's column, on a copy the form
+// can have. Anything else posts nothing and creates no cell.
+TEST_F(ValueAccess, StoreToReferencePostsOnlyWhereThePreparerCanSee) {
+    struct Case {
+        const char* reference;
+        int form, multiple, line, subline;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"4,1,31,1", 4, 1, 31, 1, true},      // a Schedule C line
+        {"4,3,113,1", 4, 3, 113, 1, true},    // the last line of a later copy
+        {"1,1,303,7", 1, 1, 303, 7, true},    // a row of the Form 1040 wage detail
+        {"2,1,100,99", 2, 1, 100, 99, true},  // the last row of a Schedule A detail
+        {"4,1,114,1", 4, 1, 114, 1, false},   // past Schedule C's last line
+        {"4,1,31,2", 4, 1, 31, 2, false},     // a sub-line of a line without a detail
+        {"1,1,303,100", 1, 1, 303, 100, false},  // a detail column's total row
+        {"1,1,303,0", 1, 1, 303, 0, false},   // sub-line 0
+        {"1,2,90,1", 1, 2, 90, 1, false},     // Form 1040 has no second copy
+        {"8,1,5,1", 8, 1, 5, 1, false},       // Schedule R has no layout
+        {"1,1,350,1", 1, 1, 350, 1, false},   // neither a layout line nor a column
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        ASSERT_EQ(start_program(), 0);
+        put_cell(20, 1, 218, 1, c.reference);
+        at_form(20, 1);
+        calc.accumulator = 1234;
+        store_to_reference(1, 218);
+        EXPECT_EQ(cell_text(c.form, c.multiple, c.line, c.subline), c.posted ? "1234" : "<none>");
+        EXPECT_EQ(cell_count(), c.posted ? 2 : 1);
+    }
 }
 
 TEST_F(ValueAccess, TotalItemsSumsADetailColumnIntoSubline100) {

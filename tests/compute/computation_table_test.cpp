@@ -1,0 +1,283 @@
+// The driver against a recording computation table: every part of every form is
+// replaced by a part that writes down which form, copy, part and pass it ran for,
+// so that the entire-return order, the copy loop, "Compute this form" and the
+// passes to a fixed point are pinned step by step.
+#include <string>
+#include <vector>
+
+#include "compute/compute.h"
+#include "compute/compute_fixture.h"
+#include "compute/computations.h"
+#include "compute/value_access.h"
+#include "compute/vocabulary.h"
+#include "platform/headless.h"
+
+namespace {
+
+std::vector<std::string> runs;      // "form/copy/part"
+std::vector<int> passes;            // the pass of each run
+std::vector<std::string> pass_shown;  // the status row's pass text at each run
+
+void record() {
+    runs.push_back(std::to_string(pos.cur_form) + "/" + std::to_string(pos.cur_multiple) + "/" +
+                   std::to_string(calc.part));
+    passes.push_back(calc.pass);
+    pass_shown.push_back(screen_text(pass_column, 2, 6));
+}
+
+class ComputationTableTest : public ComputeTest {
+protected:
+    void SetUp() override {
+        ComputeTest::SetUp();
+        runs.clear();
+        passes.clear();
+        pass_shown.clear();
+        for (Computation& c : computation_table.forms)
+            for (int p = 0; p < c.part_count; ++p) c.parts[p].run = record;
+    }
+    void TearDown() override {
+        reset_computation_table();
+        ComputeTest::TearDown();
+    }
+    static void replace(Form form, int part, PartFunction run) {
+        computation_table.forms[index_of(form)].parts[part].run = run;
+    }
+};
+
+// Form 1040 step n: parts n.. (counted from 0 here, "page 1" being 0), then all
+// five again.
+std::vector<std::string> form_1040_step(int first) {
+    std::vector<std::string> out;
+    for (int p = first; p < 5; ++p) out.push_back("1/1/" + std::to_string(p));
+    for (int p = 0; p < 5; ++p) out.push_back("1/1/" + std::to_string(p));
+    return out;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// Every computed form has a cell on copy 1 (Form 4797 takes a copy from line 63 on).
+const int computed_forms[] = {2,  3,  4,  5,  6,  7,  9,  11, 12, 13, 14, 16, 17, 19, 20,
+                              21, 22, 23, 24, 28, 29, 30, 31, 35, 36, 37, 38, 40};
+
+TEST_F(ComputationTableTest, EntireReturnRunsTheOrderStepByStep) {
+    for (int form : computed_forms) put_cell(form, 1, form == 22 ? 63 : 1, 1, "1");
+    compute_command(1);
+    const std::vector<std::string> expected = joined({
+        {"40/1/0", "20/1/0", "23/1/0", "37/1/0", "31/1/0", "28/1/0", "3/1/0",
+         "4/1/0", "4/1/1",  // Schedule C: the copies, then the totals on copy 1
+         "7/1/0", "35/1/0", "12/1/0", "30/1/0",
+         "22/1/0", "22/1/1",  // Form 4797: the copies, then the summary on copy 1
+         "5/1/0",  // Schedule D, first half
+         "36/1/0", "6/1/0", "6/1/1", "24/1/0"},
+        form_1040_step(0),  // page 1
+        {"11/1/0", "11/1/1", "17/1/0"},
+        form_1040_step(0),  // page 1 again: Forms 2106 and 3903 were computed
+        {"21/1/0", "21/1/1", "2/1/0"},
+        form_1040_step(1),  // taxable income
+        {"5/1/1"},          // Schedule D, second half
+        form_1040_step(2),  // tax
+        {"38/1/0", "14/1/0", "29/1/0", "16/1/0"},
+        form_1040_step(3),  // credits
+        {"9/1/0", "9/1/1", "19/1/0", "19/1/1"},  // Form 4255: the copies, then the total on copy 1
+        form_1040_step(4),  // other taxes
+        {"13/1/0"},
+    });
+    EXPECT_EQ(runs, expected);
+    // The recording parts change no cell: one pass, shown on the status row beside
+    // every form but the two halves of Schedule D, which run without status text.
+    for (size_t i = 0; i < passes.size(); ++i) {
+        EXPECT_EQ(passes[i], 1) << runs[i];
+        EXPECT_EQ(pass_shown[i], runs[i].rfind("5/", 0) == 0 ? "      " : "pass 1") << runs[i];
+    }
+    EXPECT_EQ(calc.pass, 0);
+}
+
+TEST_F(ComputationTableTest, PageOneRunsAgainOnlyAfterForm2106Or3903) {
+    put_cell(2, 1, 1, 1, "1");
+    compute_command(1);
+    const std::vector<std::string> expected = joined({
+        form_1040_step(0), {"2/1/0"}, form_1040_step(1), form_1040_step(2), form_1040_step(3),
+        form_1040_step(4),
+    });
+    EXPECT_EQ(runs, expected);
+
+    for (int form : {11, 17}) {
+        SCOPED_TRACE(form);
+        ASSERT_EQ(start_program(), 0);
+        runs.clear();
+        put_cell(form, 1, 1, 1, "1");
+        compute_command(1);
+        std::vector<std::string> own = {std::to_string(form) + "/1/0"};
+        if (form == 11) own.push_back("11/1/1");  // Form 2106's totals of all copies
+        EXPECT_EQ(runs, joined({form_1040_step(0), own, form_1040_step(0),
+                                form_1040_step(1), form_1040_step(2), form_1040_step(3),
+                                form_1040_step(4)}));
+    }
+}
+
+// Schedule C copies 1, 3 and 5 (and 25, past its limit of 20): each copy writes
+// into Form 1040, an earlier form, and carries into Schedule SE, a later one; the
+// loop still reaches every copy.
+void copy_writes_elsewhere() {
+    record();
+    const Line c_line_7{Form::schedule_c, 7, "7", line_roles::typed()};
+    const Line f1040_line_11{Form::form_1040, 90, "11", line_roles::typed()};
+    const Line se_line_13{Form::schedule_se, 13, "13", line_roles::typed()};
+    f1040_line_11 = Amount(pos.cur_multiple);
+    carry(c_line_7, se_line_13);
+}
+
+TEST_F(ComputationTableTest, CopyLoopAndComputeThisForm) {
+    for (int m : {1, 3, 5, 25}) put_cell(4, m, 7, 1, std::to_string(100 * m).c_str());
+    put_cell(6, 1, 1, 1, "1");
+    replace(Form::schedule_c, 0, copy_writes_elsewhere);
+
+    // "Compute this form" on copy 3 of Schedule C computes every copy from copy 1.
+    pos.cur_form = 4;
+    pos.cur_multiple = 3;
+    compute_command(0);
+    EXPECT_EQ(runs, (std::vector<std::string>{"4/1/0", "4/3/0", "4/5/0", "4/1/1"}));
+    EXPECT_EQ(on_1040(90), "5");
+    EXPECT_EQ(cell_text(9, 1, 13), "100");
+    EXPECT_EQ(cell_text(9, 3, 13), "300");
+    EXPECT_EQ(cell_text(9, 5, 13), "500");
+    EXPECT_EQ(pos.cur_multiple, 3);
+
+    // Form 8582 runs over its copies from the copy on the screen.
+    runs.clear();
+    for (int m : {1, 2, 4}) put_cell(35, m, 5, 1, "1");
+    pos.cur_form = 35;
+    pos.cur_multiple = 2;
+    compute_command(0);
+    EXPECT_EQ(runs, (std::vector<std::string>{"35/2/0", "35/4/0"}));
+
+    // Form 1040: its five parts once, in order; Schedule D: both halves.
+    runs.clear();
+    put_1040(18, "X");
+    pos.cur_form = 1;
+    pos.cur_multiple = 1;
+    compute_command(0);
+    put_cell(5, 1, 1, 1, "1");
+    pos.cur_form = 5;
+    compute_command(0);
+    EXPECT_EQ(runs, (std::vector<std::string>{"1/1/0", "1/1/1", "1/1/2", "1/1/3", "1/1/4", "5/1/0", "5/1/1"}));
+
+    // Schedule R holds only typed values: nothing runs, the status was shown.
+    runs.clear();
+    put_cell(8, 1, 5, 1, "1");
+    pos.cur_form = 8;
+    compute_command(0);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(screen_text(0, 1, 17), "Compute this form");
+    // Outside the entire return there are no passes.
+    for (size_t i = 0; i < passes.size(); ++i) {
+        EXPECT_EQ(passes[i], 0);
+        EXPECT_EQ(pass_shown[i], "      ");
+    }
+}
+
+// The generic schedule (the first step) reads Form 2210 line 5; Form 2210 (the
+// last step) writes it.
+void generic_reads_2210() {
+    record();
+    int form = pos.cur_form;
+    pos.cur_form = 13;
+    read_line(2, 5);
+    pos.cur_form = form;
+}
+void form_2210_writes_its_pass() {
+    record();
+    pos.cur_line = 5;
+    store_value(2, calc.pass);
+}
+void form_2210_writes_seven() {
+    record();
+    pos.cur_line = 5;
+    store_value(2, 7);
+}
+void form_2210_writes_line_6() {
+    record();
+    pos.cur_line = 6;
+    store_value(2, 7);
+}
+
+int last_pass() { return passes.empty() ? 0 : passes.back(); }
+
+TEST_F(ComputationTableTest, EntireReturnRepeatsUntilNoEarlierReadChanges) {
+    put_cell(40, 1, 1, 1, "1");
+    put_cell(13, 1, 1, 1, "1");
+    replace(Form::generic_schedule, 0, generic_reads_2210);
+
+    // A value fed back to an earlier step: the second pass sees it and changes
+    // nothing more.
+    replace(Form::form_2210, 0, form_2210_writes_seven);
+    compute_command(1);
+    EXPECT_EQ(last_pass(), 2);
+    EXPECT_EQ(cell_text(13, 1, 5), "7");
+    EXPECT_EQ(pass_shown.back(), "pass 2");
+
+    // Already at the fixed point: one pass.
+    passes.clear();
+    compute_command(1);
+    EXPECT_EQ(last_pass(), 1);
+
+    // A line no earlier step read: one pass.
+    passes.clear();
+    replace(Form::form_2210, 0, form_2210_writes_line_6);
+    compute_command(1);
+    EXPECT_EQ(last_pass(), 1);
+    EXPECT_EQ(cell_text(13, 1, 6), "7");
+
+    // A value that never settles: five passes and no more.
+    passes.clear();
+    replace(Form::form_2210, 0, form_2210_writes_its_pass);
+    compute_command(1);
+    EXPECT_EQ(last_pass(), 5);
+    EXPECT_EQ(cell_text(13, 1, 5), "5");
+    int first_steps = 0;
+    for (int p : passes) first_steps += p == 1 ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(passes.size()), 5 * first_steps);
+}
+
+// Form 1040's taxable-income part reads line 129 (33a), Schedule A writes it: the
+// Form 1040 steps after Schedule A run that part again, so one pass is enough;
+// Form 4684, which does not run again, reading it as well asks for a second.
+void read_1040_line_129() {
+    record();
+    int form = pos.cur_form;
+    pos.cur_form = 1;
+    read_line(2, 129);
+    pos.cur_form = form;
+}
+void schedule_a_writes_129() {
+    record();
+    int form = pos.cur_form;
+    pos.cur_form = 1;
+    pos.cur_line = 129;
+    store_value(2, 7);
+    pos.cur_form = form;
+}
+
+TEST_F(ComputationTableTest, AStepThatRunsAgainAfterAChangeHasSeenIt) {
+    put_cell(2, 1, 1, 1, "1");
+    put_cell(21, 1, 1, 1, "1");
+    replace(Form::form_1040, 1, read_1040_line_129);
+    replace(Form::schedule_a, 0, schedule_a_writes_129);
+    compute_command(1);
+    EXPECT_EQ(on_1040(129), "7");
+    EXPECT_EQ(last_pass(), 1);
+
+    ASSERT_EQ(start_program(), 0);
+    passes.clear();
+    put_cell(2, 1, 1, 1, "1");
+    put_cell(21, 1, 1, 1, "1");
+    replace(Form::form_4684, 0, read_1040_line_129);
+    compute_command(1);
+    EXPECT_EQ(last_pass(), 2);
+}
+
+}  // namespace
