@@ -221,9 +221,17 @@ Cell* last_cell_before_copy(int form, int multiple) {
 
 static Cell* find_forward_key(Cell* start, const CellKey& k) {
     if (!start) return nullptr;
-    // From the head, the index gives the start of the copy (or the last cell when
-    // every cell comes before it): the same cell a walk from the head reaches.
-    if (start == store.cell_head) start = store_index_seek(k);
+    // From the head, or from a cell of an earlier copy, the index gives the start
+    // of the copy (or the last cell when every cell comes before it): the same
+    // cell the walk would reach, without passing over the copies between.
+    if (start == store.cell_head) {
+        start = store_index_seek(k);
+    } else if (store_index.valid && compare_key(start, CellKey{k.form, k.multiple, 0, 0}) < 0) {
+        // The index answers the head when it cannot tell; the walk then starts
+        // where it was asked to.
+        Cell* s = store_index_seek(k);
+        if (s != store.cell_head) start = s;
+    }
     Cell* c = start;
     while (compare_key(c, k) < 0 && c->next) c = c->next;
     return c;
@@ -242,6 +250,11 @@ Cell* find_backward(Cell* start) {
     CellKey k = current_key();
     Cell* c = start;
     if (compare_key(c, k) < 0) return c;
+    // From a later copy the walk back would pass over every copy between; in a
+    // list in key order it ends on the first cell at or after the key, which the
+    // index finds from the head.
+    if (store_index.valid && compare_key(c, CellKey{k.form, k.multiple + 1, 0, 0}) >= 0)
+        return find_forward_key(store.cell_head, k);
     while (c->prev && compare_key(c->prev, k) >= 0) c = c->prev;
     return c;
 }

@@ -50,6 +50,24 @@ void expect_index_exact(std::mt19937& rng, int round) {
         CellKey k = random_key(rng);
         set_key(k);
         ASSERT_EQ(find_forward(store.cell_head), walk_from_head(k)) << "round " << round;
+        // From any cell before the key (a cursor left in an earlier form), the
+        // same cell as a walk from there.
+        int steps = static_cast<int>(rng() % 50);
+        Cell* from = store.cell_head;
+        for (int s = 0; s < steps && from && from->next && compare_key(from->next, k) < 0; ++s) from = from->next;
+        if (from) {
+            Cell* walked = from;
+            while (compare_key(walked, k) < 0 && walked->next) walked = walked->next;
+            ASSERT_EQ(find_forward(from), walked) << "round " << round;
+        }
+        // Back from the last cell (a cursor left in a later form): the same cell
+        // as a walk back.
+        if (Cell* last = store.cell_tail) {
+            Cell* back = last;
+            if (compare_key(back, k) >= 0)
+                while (back->prev && compare_key(back->prev, k) >= 0) back = back->prev;
+            ASSERT_EQ(find_backward(last), back) << "round " << round;
+        }
         // The neighbouring copies that travel goes to, against plain walks.
         Cell* after = nullptr;
         Cell* before = nullptr;
