@@ -226,12 +226,12 @@ const std::string pdf_prefix = "pdf:";
 
 struct Choice {
     std::string name;
-    std::string spec;  // as a LEDGRA_PRINTER value
+    std::string target;  // as a LEDGRA_PRINTER value
 };
 
 Choice choose() {
-    if (const char* spec = std::getenv("LEDGRA_PRINTER"); spec && *spec) {
-        std::string s = spec;
+    if (const char* target = std::getenv("LEDGRA_PRINTER"); target && *target) {
+        std::string s = target;
         if (s.rfind(pdf_prefix, 0) == 0) {
             std::string name = "PDF file " + s.substr(pdf_prefix.size());
             if (!pdf_output_built_in()) name += " (not available: built without libharu)";
@@ -258,10 +258,10 @@ std::string failure_detail;
 
 }  // namespace
 
-std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& spec) {
-    if (spec.rfind(pdf_prefix, 0) == 0) return pdf_destination(spec.substr(pdf_prefix.size()));
-    if (!spec.empty() && spec[0] == '|') return std::make_unique<CommandDestination>(split_words(spec.substr(1)));
-    return std::make_unique<PathDestination>(spec);
+std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& target) {
+    if (target.rfind(pdf_prefix, 0) == 0) return pdf_destination(target.substr(pdf_prefix.size()));
+    if (!target.empty() && target[0] == '|') return std::make_unique<CommandDestination>(split_words(target.substr(1)));
+    return std::make_unique<PathDestination>(target);
 }
 
 std::string printer_destination_name() { return choose().name; }
@@ -279,8 +279,8 @@ PrinterStatus flush_pending() {
     return status;
 }
 
-PrinterStatus open_job(const std::string& spec) {
-    job = printer_destination_for(spec);
+PrinterStatus open_job(const std::string& target) {
+    job = printer_destination_for(target);
     PrinterStatus opened = job->open();
     if (opened != PrinterStatus::ok) {
         failure_detail = job->failure_detail();
@@ -294,13 +294,13 @@ PrinterStatus open_job(const std::string& spec) {
 
 PrinterStatus printer_begin_job() {
     if (job) return PrinterStatus::ok;
-    std::string spec = choose().spec;
-    return spec.rfind(pdf_prefix, 0) == 0 ? open_job(spec) : PrinterStatus::ok;
+    std::string target = choose().target;
+    return target.rfind(pdf_prefix, 0) == 0 ? open_job(target) : PrinterStatus::ok;
 }
 
 PrinterStatus printer_send(uint8_t byte) {
     if (!job)
-        if (PrinterStatus opened = open_job(choose().spec); opened != PrinterStatus::ok) return opened;
+        if (PrinterStatus opened = open_job(choose().target); opened != PrinterStatus::ok) return opened;
     if (!job->takes_lines()) {
         PrinterStatus written = job->write(&byte, 1);
         if (written != PrinterStatus::ok) failure_detail = job->failure_detail();

@@ -68,7 +68,7 @@ extern PrinterSettings printer_settings;
 std::string printer_destination_name();
 // The destination for a LEDGRA_PRINTER value: "|command words", "pdf:PATH" or a
 // path.
-std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& spec);
+std::unique_ptr<PrinterDestination> printer_destination_for(const std::string& target);
 
 // Sends one byte of the current job, opening the job's destination first when
 // it is not open (a failed open is io_error; the next byte tries again).
