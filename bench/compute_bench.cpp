@@ -250,27 +250,7 @@ void EntireReturn(benchmark::State& state) {
         return;
     }
     std::string path = test_dir() + "/bench" + std::to_string(state.range(0));
-    int cells = write_return(path, static_cast<int>(state.range(0)));
-    if (cells == 0) {
-        state.SkipWithError("the return could not be written");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (read_client_file(path) != 1) {
-            state.SkipWithError("the return could not be read");
-            break;
-        }
-        state.ResumeTiming();
-        compute_command(1);
-        benchmark::DoNotOptimize(store.cell_head);
-    }
-    state.counters["cells"] = cells;
-    state.counters["per_cell"] =
-        benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetComplexityN(cells);
-    cell_free_all();
-    std::remove(path.c_str());
+    compute_return(state, path, write_return(path, static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(EntireReturn)
