@@ -11,7 +11,10 @@
 # Several workers run under libFuzzer's -fork=N, or with FUZZ_PARALLEL=jobs
 # under -jobs=N -workers=N (each worker a fuzzer of its own, writing
 # fuzz-K.log, which the parent copies into its output as each ends). FUZZ_BUILD names another build directory (default build-fuzz), so
-# that a long campaign keeps its binaries while the sources change.
+# that a long campaign keeps its binaries while the sources change. Under -fork a
+# finding ends the run unless FUZZ_KEEP_GOING=1, which keeps the workers going and
+# collects every finding among the artifacts (a campaign of hours). FUZZ_ARGS adds
+# libFuzzer options of the caller's (say -timeout=60).
 #
 # Each harness runs in BUILD/run/NAME: new inputs go to its corpus/, findings to
 # its artifacts/, the fuzzer's output to fuzz.log; every worker process writes
@@ -95,7 +98,12 @@ for name in "${harnesses[@]}"; do
     if [ "$jobs" -gt 1 ]; then
         if [ "$parallel" = fork ]; then workers=(-fork="$jobs")
         else workers=(-jobs="$jobs" -workers="$jobs"); fi
+        if [ "$parallel" = fork ] && [ "${FUZZ_KEEP_GOING:-0}" = 1 ]; then
+            workers+=(-ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+        fi
     fi
+    # shellcheck disable=SC2206  # the caller's options, one word each
+    workers+=(${FUZZ_ARGS:-})
     echo "== $name: fuzzing for $seconds s with $jobs worker(s)"
     # The forked workers' corpora and logs go to tmp/ inside the directory
     # (libFuzzer names them from TMPDIR), where a shut-in worker still finds them.

@@ -11,6 +11,8 @@
 #include <climits>
 #include <vector>
 
+bool durable_flush_to_disk = true;
+
 namespace {
 
 constexpr std::string_view temp_infix = ".ledgra-";
@@ -32,6 +34,7 @@ std::string joined(const std::string& dir, const std::string& name) {
 }
 
 int sync_fd(int fd) {
+    if (!durable_flush_to_disk) return 0;
     int rc;
     do rc = ::fsync(fd);
     while (rc != 0 && errno == EINTR);

@@ -26,6 +26,11 @@
 #include <string>
 #include <string_view>
 
+// Whether writes are flushed to the disk before the rename (fsync). Always on in
+// the program; the fuzz harnesses, which save thousands of returns a second
+// into a directory thrown away afterwards, turn it off.
+extern bool durable_flush_to_disk;
+
 // Results of a durable write.
 enum DurableResult : int {
     durable_done = 0,

@@ -19,6 +19,7 @@
 #include "forms/paint.h"
 #include "forms/position.h"
 #include "forms/shell_state.h"
+#include "platform/durable.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
@@ -65,6 +66,9 @@ void make_directory() {
     fs::copy_file(LEDGRA_LAYOUT_FILE, fs::path(dir) / "c1040dat", fs::copy_options::overwrite_existing);
     // Nothing a harness does may start a real shell or reach a real printer.
     setenv("SHELL", "/bin/true", 1);
+    // Its files are thrown away: flushing each save to the disk would cost more
+    // than everything else an input does.
+    durable_flush_to_disk = false;
 }
 
 // A path under the root as seen once shut inside it.
