@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of tests/fuzz with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer on), runs every stored input that once failed,
-# then fuzzes each harness for FUZZ_SECONDS (default 60) with FUZZ_JOBS worker
-# processes (default 1).
+# then fuzzes each harness for FUZZ_SECONDS (default 60; 0 fuzzes none) with
+# FUZZ_JOBS worker processes (default 1).
 #
 #   tools/fuzz.sh                    every harness
 #   tools/fuzz.sh client_file_fuzz   one harness
@@ -26,6 +26,7 @@ seconds="${FUZZ_SECONDS:-60}"
 jobs="${FUZZ_JOBS:-1}"
 parallel="${FUZZ_PARALLEL:-fork}"
 build="${FUZZ_BUILD:-build-fuzz}"
+case "$seconds" in ''|*[!0-9]*) echo "FUZZ_SECONDS must be a number of seconds (0 builds and runs the inputs that once failed only)"; exit 2 ;; esac
 case "$jobs" in ''|*[!0-9]*|0) echo "FUZZ_JOBS must be a number of workers (1 or more)"; exit 2 ;; esac
 case "$parallel" in fork|jobs) ;; *) echo "FUZZ_PARALLEL must be fork or jobs"; exit 2 ;; esac
 
@@ -81,8 +82,11 @@ for name in "${harnesses[@]}"; do
         max_len=2001
         # Long key scripts from the start: the program's deep states need them.
         extra+=(-len_control=0)
-        # Shut inside its directory there is no /proc, which the leak checker needs.
+        # Shut inside its directory there is no /proc, which the leak checker
+        # needs; libFuzzer is told too, or it would run inputs a second time for
+        # a leak check that cannot happen.
         options="$ASAN_OPTIONS:detect_leaks=0"
+        extra+=(-detect_leaks=0)
         # Shut in (as root), the path of its directory is found inside it too:
         # there it leads back to its top.
         if [ "$(id -u)" = 0 ]; then
@@ -94,6 +98,7 @@ for name in "${harnesses[@]}"; do
         echo "== $name: the inputs that once failed"
         (cd "$root" && LEDGRA_FUZZ_ROOT="$root" ASAN_OPTIONS="$options" "$program" regressions/* 2>&1 | tail -n 2)
     fi
+    [ "$seconds" = 0 ] && continue
     workers=()
     if [ "$jobs" -gt 1 ]; then
         if [ "$parallel" = fork ]; then workers=(-fork="$jobs")
