@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compute/value_access.h"
 #include "store/store.h"
 
 ComputeState calc;
@@ -63,8 +64,10 @@ int step_of(int form, int copy, int part) {
 }
 
 // For each line of each copy of each form, in the pass: the tick of the first
-// step that read it and whether another step read it too, as one number: 0 for
-// no read yet, else the tick plus one, doubled, plus 1 for another step. The
+// step that read it, whether that step read the line's cell as it found it
+// (before changing it itself) and whether another step read it too, as one
+// number: 0 for no read yet, else the tick plus one times 4, plus 2 for a read of
+// the cell as found, plus 1 for another step. The
 // table is big and a computation touches a part of it for every copy it reads,
 // so an entry is kept to 4 bytes: the step comes from the tick, and the entries
 // a pass sets are listed and cleared when the next pass starts.
@@ -72,9 +75,14 @@ using LineRead = uint32_t;
 LineRead line_reads[tracked_forms * tracked_copies * tracked_lines];
 std::vector<uint32_t> lines_read;
 
-LineRead first_read_now() { return (static_cast<uint32_t>(pass_tracking.tick) + 1) << 1; }
-unsigned tick_of(LineRead r) { return (r >> 1) - 1; }
+LineRead first_read_now(bool as_found) { return ((static_cast<uint32_t>(pass_tracking.tick) + 1) << 2) | (as_found ? 2 : 0); }
+unsigned tick_of(LineRead r) { return (r >> 2) - 1; }
 bool read_by_others(LineRead r) { return r & 1; }
+bool read_as_found(LineRead r) { return r & 2; }
+
+// The lines (entries of line_reads) the step running has changed before it read
+// them, since it started: its reads of them see its own figures.
+std::vector<uint32_t> changed_before_read;
 
 // The step running at each tick of the pass.
 std::vector<int> tick_steps;
@@ -134,14 +142,14 @@ uint64_t line_of_copy(int form, int multiple, int line) {
            (static_cast<uint64_t>(static_cast<uint32_t>(multiple)) << 32) ^ static_cast<uint32_t>(line);
 }
 
-void on_cell_change(const CellKey& k, const std::string* old_text);
+void on_cell_change(const CellKey& k, const std::string* old_text, const std::string_view* new_text);
 
 // The store reports its changes while anything here needs them.
 void follow_changes() {
     cell_change_hook = recording_changes || pass_tracking.on || keeping_totals ? on_cell_change : nullptr;
 }
 
-void on_cell_change(const CellKey& k, const std::string* old_text) {
+void on_cell_change(const CellKey& k, const std::string* old_text, const std::string_view* new_text) {
     if (keeping_totals && k.subline >= 1 && k.subline < detail_total_subline && !item_totals.empty())
         item_totals.erase(line_of_copy(k.form, k.multiple, k.line));
     if (recording_changes) {
@@ -155,7 +163,23 @@ void on_cell_change(const CellKey& k, const std::string* old_text) {
     Absence* a = absence(form, copy);
     if (a && a->pass == pass_tracking.pass_id && a->tick < pass_tracking.tick) pass_tracking.stale = true;
     LineRead* r = line_read(form, copy, line);
-    if (!r || !*r || tick_of(*r) >= static_cast<unsigned>(pass_tracking.tick)) return;
+    if (!r) return;
+    if (!*r) {
+        if (!pass_tracking.step) return;
+        changed_before_read.push_back(static_cast<uint32_t>(r - line_reads));
+        return;
+    }
+    if (pass_tracking.step && step_at(tick_of(*r)) == pass_tracking.step &&
+        tick_of(*r) >= static_cast<unsigned>(step_tick[pass_tracking.step])) {
+        // Read by the step running, which now changes it. When the step had read
+        // the cell as it found it and the amount differs (a typed fraction cut
+        // as it is written back, "0.6" stored as "0"), what it figured from it
+        // is not what it would figure from the new cell: it must run again.
+        double was = old_text ? read_amount(*old_text) : 0, now = new_text ? read_amount(*new_text) : 0;
+        if (read_as_found(*r) && was != now) pending.push_back({pass_tracking.step, pass_tracking.tick});
+        return;
+    }
+    if (tick_of(*r) >= static_cast<unsigned>(pass_tracking.tick)) return;
     if (read_by_others(*r)) pass_tracking.stale = true;
     // A step that changes a line only it had read changes its own result.
     else if (int step = step_at(tick_of(*r)); step != pass_tracking.step) pending.push_back({step, pass_tracking.tick});
@@ -171,7 +195,11 @@ void note_read_slow(int form, int first, int last) {
     for (int line = first; line <= last; ++line) {
         LineRead& e = r[line];
         if (!e) {
-            e = first_read_now();
+            uint32_t at = static_cast<uint32_t>(&e - line_reads);
+            bool as_found = true;
+            for (uint32_t changed : changed_before_read)
+                if (changed == at) as_found = false;
+            e = first_read_now(as_found);
             lines_read.push_back(static_cast<uint32_t>(&e - line_reads));
         } else if (step_at(tick_of(e)) != pass_tracking.step) {
             e |= 1;
@@ -181,6 +209,7 @@ void note_read_slow(int form, int first, int last) {
 
 void next_tick(int form, int copy, int part) {
     pass_tracking.step = step_of(form, copy, part);
+    changed_before_read.clear();
     tick_on();
     step_pass[pass_tracking.step] = pass_tracking.pass_id;
     step_tick[pass_tracking.step] = pass_tracking.tick;
@@ -204,6 +233,7 @@ void begin_tracked_pass() {
     for (uint32_t i : lines_read) line_reads[i] = 0;
     lines_read.clear();
     pending.clear();
+    changed_before_read.clear();
     follow_changes();
 }
 

@@ -302,7 +302,7 @@ bool store_keep_bytes(std::unique_ptr<std::string> bytes) noexcept {
 }
 
 StoreIndex store_index;
-void (*cell_change_hook)(const CellKey& k, const std::string* old_text) = nullptr;
+void (*cell_change_hook)(const CellKey& k, const std::string* old_text, const std::string_view* new_text) = nullptr;
 
 namespace {
 
@@ -658,7 +658,7 @@ int cell_delete(const CellKey& k, Cell* at, Cell** anchor) {
     std::string old_text;
     unlink_cell(c, anchor, &old_text);
     store.changed = 1;
-    if (cell_change_hook) cell_change_hook(k, &old_text);
+    if (cell_change_hook) cell_change_hook(k, &old_text, nullptr);
     return 1;
 }
 
@@ -741,7 +741,10 @@ StoreResult cell_store(const CellKey& k, std::string_view text, Cell* at, Cell**
     store.cell_cursor = n;
     if (!replaced || old_text != n->text) {
         store.changed = 1;
-        if (cell_change_hook) cell_change_hook(k, replaced ? &old_text : nullptr);
+        if (cell_change_hook) {
+            std::string_view now = n->text.view();
+            cell_change_hook(k, replaced ? &old_text : nullptr, &now);
+        }
         return StoreResult::stored;
     }
     return StoreResult::unchanged;

@@ -183,8 +183,8 @@ Cell* last_cell_before_copy(int form, int multiple);
 
 // Called, when set, each time a store or a deletion changes what the return holds
 // at a key (a store of the text the cell already holds changes nothing), with the
-// text the key held before (null when it held no cell).
-extern void (*cell_change_hook)(const CellKey& k, const std::string* old_text);
+// text the key held before and the one it holds now (null for no cell).
+extern void (*cell_change_hook)(const CellKey& k, const std::string* old_text, const std::string_view* new_text);
 
 // Compares a cell's key with a key: <0, 0 or >0.
 int compare_key_fields(const Cell* c, const CellKey& k);

@@ -293,6 +293,65 @@ TEST_F(ComputationTableTest, EntireReturnRepeatsUntilNoEarlierReadChanges) {
     EXPECT_EQ(static_cast<int>(passes.size()), 5 * first_steps);
 }
 
+// Form 2210 line 5 written back as read: a typed fraction is cut as it is
+// stored ("0.6" becomes "0", a cell that the next reading takes for 0).
+void form_2210_rewrites_line_5() {
+    record();
+    read_line(2, 5);
+    calc.at.cur_line = 5;
+    store_value(2, calc.accumulator);
+}
+// Line 5 cleared, then read and written with 7: the step reads only its own
+// figure.
+void form_2210_clears_then_adds_to_line_5() {
+    record();
+    calc.at.cur_line = 5;
+    store_value(2, 0);
+    read_line(2, 5);
+    calc.at.cur_line = 5;
+    store_value(2, calc.accumulator + 7);
+}
+
+TEST_F(ComputationTableTest, AStepThatRewritesALineItReadAsFoundRunsAgain) {
+    put_cell(40, 1, 1, 1, "1");
+    put_cell(13, 1, 1, 1, "1");
+    struct Case {
+        const char* typed;
+        int passes;
+        const char* settled;
+    } cases[] = {
+        {"0.6", 2, "<none>"},   // "0" in the first pass, removed in the second
+        {"-0.4", 2, "<none>"},  // "0" as well
+        {"1234.75", 2, "1234"}, // cut, and the cut amount read again
+        {"1234", 1, "1234"},    // nothing to cut: the same text, no change
+    };
+    replace(Form::form_2210, 0, form_2210_rewrites_line_5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        put_cell(13, 1, 5, 1, c.typed);
+        passes.clear();
+        compute_command(1);
+        EXPECT_EQ(last_pass(), c.passes);
+        EXPECT_EQ(cell_text(13, 1, 5), c.settled);
+        // Settled: computing again changes nothing.
+        passes.clear();
+        compute_command(1);
+        EXPECT_EQ(last_pass(), 1);
+        EXPECT_EQ(cell_text(13, 1, 5), c.settled);
+    }
+
+    // A line the step changed before it read it was not read as found.
+    replace(Form::form_2210, 0, form_2210_clears_then_adds_to_line_5);
+    put_cell(13, 1, 5, 1, "3");
+    passes.clear();
+    compute_command(1);
+    EXPECT_EQ(cell_text(13, 1, 5), "7");
+    passes.clear();
+    compute_command(1);
+    EXPECT_EQ(last_pass(), 1);
+    EXPECT_EQ(cell_text(13, 1, 5), "7");
+}
+
 // Form 1040's taxable-income part reads line 129 (33a), Schedule A writes it: the
 // Form 1040 steps after Schedule A run that part again, so one pass is enough;
 // Form 4684, which does not run again, reading it as well asks for a second.

@@ -20,6 +20,7 @@
 #include "entry/editor.h"
 #include "entry/evaluator.h"
 #include "files/client_file.h"
+#include "files/client_parse.h"
 #include "forms/catalogue.h"
 #include "forms/current_cell.h"
 #include "forms/layout.h"
@@ -225,6 +226,36 @@ TEST_F(Readers, DamagedClientFilesLoadAndRun) {
         expect_store_sound();
         ASSERT_EQ(start_program(), 0);
     }
+}
+
+// The client files the fuzzer once found failing: each loads, and Compute
+// entire return settles it in one command (a second one changes nothing).
+TEST_F(Readers, ClientFilesTheFuzzerFoundComputeSettled) {
+    const fs::path dir = fs::path(LEDGRA_SOURCE_DIR) / "tests" / "fuzz" / "regressions" / "client_file_fuzz";
+    auto bytes = [] {
+        std::string out;
+        for (const Cell* c = store.cell_head; c; c = c->next)
+            out += client_line_text(c->form, c->multiple, c->line, c->subline, c->text) + "\n";
+        return out;
+    };
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        ASSERT_EQ(start_program(), 0);
+        for (int k = 0; k < 4; ++k) script_key(key_enter);  // for a message
+        try {
+            read_client_file(entry.path().string());
+            compute_command(1);
+        } catch (const ScriptExhausted&) {
+        }
+        headless.keys.clear();
+        expect_store_sound();
+        std::string settled = bytes();
+        compute_command(1);
+        EXPECT_EQ(bytes(), settled);
+    }
+    EXPECT_GT(files, 0) << "no inputs in " << dir;
 }
 
 // Any text typed as an amount: the evaluator ends at once, reports a position
