@@ -175,8 +175,9 @@ void on_cell_change(const CellKey& k, const std::string* old_text, const std::st
         // the cell as it found it and the amount differs (a typed fraction cut
         // as it is written back, "0.6" stored as "0"), what it figured from it
         // is not what it would figure from the new cell: it must run again.
+        if (!read_as_found(*r)) return;
         double was = old_text ? read_amount(*old_text) : 0, now = new_text ? read_amount(*new_text) : 0;
-        if (read_as_found(*r) && was != now) pending.push_back({pass_tracking.step, pass_tracking.tick});
+        if (was != now) pending.push_back({pass_tracking.step, pass_tracking.tick});
         return;
     }
     if (tick_of(*r) >= static_cast<unsigned>(pass_tracking.tick)) return;

@@ -181,11 +181,4 @@ void check_store_sound(const char* where) {
     if (store.cell_tail != prev) fuzz_require(false, where);
 }
 
-std::string store_as_client_bytes() {
-    std::string out;
-    for (const Cell* c = store.cell_head; c; c = c->next) {
-        out += client_line_text(c->form, c->multiple, c->line, c->subline, c->text);
-        out += "\r\n";
-    }
-    return out;
-}
+std::string store_as_client_bytes() { return client_file_bytes(); }

@@ -232,12 +232,6 @@ TEST_F(Readers, DamagedClientFilesLoadAndRun) {
 // entire return settles it in one command (a second one changes nothing).
 TEST_F(Readers, ClientFilesTheFuzzerFoundComputeSettled) {
     const fs::path dir = fs::path(LEDGRA_SOURCE_DIR) / "tests" / "fuzz" / "regressions" / "client_file_fuzz";
-    auto bytes = [] {
-        std::string out;
-        for (const Cell* c = store.cell_head; c; c = c->next)
-            out += client_line_text(c->form, c->multiple, c->line, c->subline, c->text) + "\n";
-        return out;
-    };
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
         SCOPED_TRACE(entry.path().filename().string());
@@ -251,9 +245,9 @@ TEST_F(Readers, ClientFilesTheFuzzerFoundComputeSettled) {
         }
         headless.keys.clear();
         expect_store_sound();
-        std::string settled = bytes();
+        std::string settled = client_file_bytes();
         compute_command(1);
-        EXPECT_EQ(bytes(), settled);
+        EXPECT_EQ(client_file_bytes(), settled);
     }
     EXPECT_GT(files, 0) << "no inputs in " << dir;
 }
